@@ -1,0 +1,108 @@
+#pragma once
+// TRSC: a Reed-Solomon code over GF(31) of length 12 with 8 data characters that corrects up to
+// two wrong characters per code word. A code word is c0 c1 c2 c3 d1 .. d8: four check characters
+// in front of the data characters, which are copied unchanged. Position j stands for the field
+// element j in four parity relations, sum over j of j^k * x_j = 0 for k = 0..3 (0^0 = 1).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gf31.h"
+#include "word_report.h"
+
+namespace korvalin {
+
+// Result of LocateErrors. Kind 0: nothing to correct (no error seen, or not correctable);
+// 1: one error at Pos1 with value Mag1; 2: two errors. Fields that Kind does not name mean nothing.
+struct TErrorPattern {
+  std::int32_t Pos1 = 0;
+  std::int32_t Mag1 = 0;
+  std::int32_t Pos2 = 0;
+  std::int32_t Mag2 = 0;
+  std::uint8_t Kind = 0;
+};
+
+// The intermediate values of a locator run, for teaching and for tests; -1 where not computed.
+struct TLocatorTrace {
+  std::int32_t D = -1;
+  std::int32_t L = -1;
+  std::int32_t M = -1;
+  std::int32_t H = -1;
+  std::int32_t Disc = -1;
+  std::int32_t Root = -1;
+};
+
+// Everything the locator decides from four syndromes. Pattern.Pos1 and Pos2 hold the located
+// positions also when they lie outside the word; Pattern.Kind says what is to be corrected.
+struct TLocation {
+  TErrorPattern Pattern;
+  TDecoderCase Case = TDecoderCase::NoError;
+  TDecodeVerdict Verdict = TDecodeVerdict::Clean;
+  TLocatorTrace Trace;
+};
+
+using TSyndromes = std::array<std::int32_t, 4>;
+
+class TRSC {
+ public:
+  static constexpr std::size_t DataLength = 8;
+  static constexpr std::size_t CodeLength = 12;
+  static constexpr std::size_t CheckLength = CodeLength - DataLength;
+
+  // Words in which Decode corrected one error, two errors, or found more errors than it corrects,
+  // since the last ResetCounters. The caller reads them directly.
+  std::int32_t SingleCorrections = 0;
+  std::int32_t DoubleCorrections = 0;
+  std::int32_t Uncorrectable = 0;
+  // The outcome of the latest SquareRoot31 call.
+  bool RootFound = false;
+
+  // The code word of a data word of exactly 8 characters. Changes no field.
+  // Throws std::invalid_argument for any other length.
+  std::u32string Encode(std::u32string_view data) const;
+
+  // The 8 data characters of a code word of exactly 12 characters after correcting up to two
+  // wrong characters; adds 1 to at most one counter. The caller's word is not changed.
+  // Throws std::invalid_argument for any other length.
+  std::u32string Decode(std::u32string_view word);
+
+  // Sets the three counters to 0; RootFound stays.
+  void ResetCounters() noexcept;
+
+  // Bulk paths with exactly the results of Encode and Decode word by word, without a string per
+  // word. They take a whole number of words, append to `out`, and throw std::invalid_argument
+  // for a text that is not a whole number of words.
+  void EncodeText(std::u32string_view data, std::u32string& out) const;
+  void DecodeText(std::u32string_view code_text, std::u32string& out,
+                  std::vector<TWordReport>* reports = nullptr);
+
+  // The smallest r in 0..15 with r * r == a (mod 31). Sets RootFound; the result means something
+  // only when RootFound is true afterwards.
+  std::int32_t SquareRoot31(std::int32_t a);
+
+  // Building blocks, exposed for the bulk loops and for tests. Their word arguments must hold
+  // exactly 8 (data) or 12 (code) characters; k is 0..3.
+  std::int32_t DataSum(std::uint8_t k, std::u32string_view data) const;
+  std::int32_t CheckSymbol(std::uint8_t k, std::u32string_view data) const;
+  std::int32_t Syndrome(std::uint8_t k, std::u32string_view word) const;
+  TSyndromes Syndromes(std::u32string_view word) const;
+  // The locator on four reduced syndromes (each 0..30). Counts nothing; sets RootFound in the
+  // two-error branches.
+  TLocation LocateSyndromes(const TSyndromes& s);
+  // The locator on a word; adds 1 to Uncorrectable when it finds the word not correctable.
+  TErrorPattern LocateErrors(std::u32string_view word);
+
+  // Writes the 12 characters of the code word of `data` (8 characters) to `out`.
+  void EncodeInto(std::u32string_view data, char32_t* out) const;
+  // Writes the 8 decoded data characters of `word` (12 characters) to `out`, counts, and reports.
+  TWordReport DecodeInto(std::u32string_view word, char32_t* out);
+
+ private:
+  void LocateTwoErrors(const TSyndromes& s, TLocation& location);
+};
+
+}  // namespace korvalin

@@ -1,0 +1,118 @@
+#include "codier1.h"
+
+#include <algorithm>
+
+#include "weighted_sums.h"
+#include "word_loops.h"
+
+namespace korvalin {
+
+namespace {
+
+struct TSyndromes1 {
+  std::int32_t S0;
+  std::int32_t S1;
+};
+
+TSyndromes1 SyndromesOf(std::u32string_view word) {
+  const auto s = detail::WeightedSums<TRSC1::CodeLength, 2, 0>(word.data());
+  return {s[0], s[1]};
+}
+
+// DataSum(0) and DataSum(1): each data character weighted by 1 and by its code word position.
+std::array<std::int32_t, 2> DataSums(std::u32string_view data) {
+  return detail::WeightedSums<TRSC1::DataLength, 2, TRSC1::CheckLength>(data.data());
+}
+
+}  // namespace
+
+std::int32_t TRSC1::DataSum(std::uint8_t k, std::u32string_view data) const {
+  return DataSums(data)[k];
+}
+
+std::int32_t TRSC1::CheckSymbol(std::uint8_t k, std::u32string_view data) const {
+  if (k == 0) return Reduce31(DataSum(1, data) - DataSum(0, data));
+  return Reduce31(-DataSum(1, data));
+}
+
+std::int32_t TRSC1::Syndrome(std::uint8_t k, std::u32string_view word) const {
+  const TSyndromes1 s = SyndromesOf(word);
+  return k == 0 ? s.S0 : s.S1;
+}
+
+TSingleError TRSC1::LocateError(std::u32string_view word) {
+  const TSyndromes1 s = SyndromesOf(word);
+  return Locate(s.S0, s.S1);
+}
+
+TSingleError TRSC1::Locate(std::int32_t s0, std::int32_t s1) {
+  TSingleError error;
+  if (s0 == 0) return error;  // seen as free of errors, whatever S1 is
+  error.Mag = s0;
+  error.Pos = *Divide31(s1, s0);  // s0 is nonzero and s1 reduced: the quotient exists
+  error.Found = error.Pos < static_cast<std::int32_t>(CodeLength);
+  if (!error.Found) ++Uncorrectable;
+  return error;
+}
+
+void TRSC1::EncodeInto(std::u32string_view data, char32_t* out) const {
+  const auto [s0, s1] = DataSums(data);
+  out[0] = CharOf(static_cast<std::uint8_t>(Reduce31(s1 - s0)));
+  out[1] = CharOf(static_cast<std::uint8_t>(Reduce31(-s1)));
+  std::copy(data.begin(), data.end(), out + CheckLength);
+}
+
+TWordReport TRSC1::DecodeInto(std::u32string_view word, char32_t* out) {
+  const TSyndromes1 s = SyndromesOf(word);
+  TWordReport report;
+  report.Syndromes = {static_cast<TSymbol>(s.S0), static_cast<TSymbol>(s.S1), 0, 0};
+  report.SyndromeCount = 2;
+  std::copy(word.begin() + CheckLength, word.end(), out);
+  const TSingleError error = Locate(s.S0, s.S1);
+  if (s.S0 == 0) return report;  // Case NoError, Verdict Clean
+  report.Case = TDecoderCase::OneError;
+  report.Located[0] = {static_cast<std::uint8_t>(error.Pos), static_cast<TSymbol>(error.Mag)};
+  report.LocatedCount = 1;
+  if (!error.Found) {
+    report.Verdict = TDecodeVerdict::LocationOutsideWord;
+    return report;
+  }
+  report.Verdict = TDecodeVerdict::CorrectedOne;
+  ++SingleCorrections;
+  const auto pos = static_cast<std::size_t>(error.Pos);
+  if (pos >= CheckLength) {
+    out[pos - CheckLength] =
+        CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(word[pos]) - error.Mag)));
+  }
+  return report;
+}
+
+std::u32string TRSC1::Encode(std::u32string_view data) const {
+  detail::RequireLength("TRSC1::Encode", DataLength, data.size());
+  std::u32string word(CodeLength, U' ');
+  EncodeInto(data, word.data());
+  return word;
+}
+
+std::u32string TRSC1::Decode(std::u32string_view word) {
+  detail::RequireLength("TRSC1::Decode", CodeLength, word.size());
+  std::u32string data(DataLength, U' ');
+  DecodeInto(word, data.data());
+  return data;
+}
+
+void TRSC1::ResetCounters() noexcept {
+  SingleCorrections = 0;
+  Uncorrectable = 0;
+}
+
+void TRSC1::EncodeText(std::u32string_view data, std::u32string& out) const {
+  detail::EncodeWords(*this, data, out);
+}
+
+void TRSC1::DecodeText(std::u32string_view code_text, std::u32string& out,
+                       std::vector<TWordReport>* reports) {
+  detail::DecodeWords(*this, code_text, out, reports);
+}
+
+}  // namespace korvalin

@@ -1,0 +1,121 @@
+#pragma once
+// The 31-character alphabet and arithmetic in GF(31), the integers modulo 31.
+//
+// A character is one Unicode code point. The alphabet maps "A".."Z", ",", ".", "?", "!" and the
+// blank onto the field's 31 symbols; every other code point counts as the blank's symbol 30.
+// Division and square root are table look-ups, and each table is filled at compile time by the
+// plain search over the candidates 0, 1, 2, ... so the results are exactly those of the search.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace korvalin {
+
+// A field element 0..30. It travels as a byte; arithmetic on symbols is done in int32_t.
+using TSymbol = std::uint8_t;
+
+inline constexpr std::int32_t FieldOrder = 31;
+inline constexpr TSymbol BlankSymbol = 30;
+
+namespace detail {
+
+constexpr std::array<TSymbol, 128> MakeAsciiSymbols() {
+  std::array<TSymbol, 128> table{};
+  for (auto& symbol : table) symbol = BlankSymbol;
+  for (char32_t ch = U'A'; ch <= U'Z'; ++ch) table[ch] = static_cast<TSymbol>(ch - U'A');
+  table[U','] = 26;
+  table[U'.'] = 27;
+  table[U'?'] = 28;
+  table[U'!'] = 29;
+  return table;
+}
+
+inline constexpr std::array<TSymbol, 128> AsciiSymbols = MakeAsciiSymbols();
+inline constexpr std::array<char32_t, 31> SymbolChars = {
+    U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O', U'P',
+    U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U',', U'.', U'?', U'!', U' '};
+
+}  // namespace detail
+
+// The symbol of a character: 0..25 for "A".."Z", 26..29 for ",", ".", "?", "!", and 30 for the
+// blank and every other code point (lower-case letters are not folded). Never fails.
+constexpr TSymbol SymbolOf(char32_t ch) noexcept {
+  // DEL (127) is outside the alphabet too, so clamping every larger code point onto it gives 30
+  // without a branch.
+  static_assert(detail::AsciiSymbols[127] == BlankSymbol);
+  return detail::AsciiSymbols[ch < 127 ? ch : 127];
+}
+
+// The character of a symbol: the table above for 0..29, the blank for every value 30..255.
+constexpr char32_t CharOf(std::uint8_t symbol) noexcept {
+  return symbol < detail::SymbolChars.size() ? detail::SymbolChars[symbol] : U' ';
+}
+
+// The least non-negative residue of a modulo 31, also for negative a.
+constexpr std::int32_t Reduce31(std::int32_t a) noexcept {
+  const std::int32_t r = a % FieldOrder;
+  return r < 0 ? r + FieldOrder : r;
+}
+
+namespace detail {
+
+inline constexpr std::int8_t NoResult = -1;
+
+// QuotientTable[a][b]: the first c in 0..30 with Reduce31(b * c) == a, or NoResult.
+constexpr std::array<std::array<std::int8_t, 31>, 31> MakeQuotientTable() {
+  std::array<std::array<std::int8_t, 31>, 31> table{};
+  for (std::int32_t a = 0; a < FieldOrder; ++a) {
+    for (std::int32_t b = 0; b < FieldOrder; ++b) {
+      table[a][b] = NoResult;
+      for (std::int32_t c = 0; c < FieldOrder; ++c) {
+        if (Reduce31(b * c) == a) {
+          table[a][b] = static_cast<std::int8_t>(c);
+          break;
+        }
+      }
+    }
+  }
+  return table;
+}
+
+// RootTable[a]: the first i in 0..30 with Reduce31(i * i) == a, or NoResult.
+constexpr std::array<std::int8_t, 31> MakeRootTable() {
+  std::array<std::int8_t, 31> table{};
+  for (std::int32_t a = 0; a < FieldOrder; ++a) {
+    table[a] = NoResult;
+    for (std::int32_t i = 0; i < FieldOrder; ++i) {
+      if (Reduce31(i * i) == a) {
+        table[a] = static_cast<std::int8_t>(i);
+        break;
+      }
+    }
+  }
+  return table;
+}
+
+inline constexpr auto QuotientTable = MakeQuotientTable();
+inline constexpr auto RootTable = MakeRootTable();
+
+}  // namespace detail
+
+// The c in 0..30 with b * c == a (mod 31), the first in ascending order; a == 0 gives 0 for every
+// b. Takes a dividend a in 0..30 and any divisor b. Returns no value where there is no quotient:
+// a outside 0..30, or a divisor that is a multiple of 31 with a nonzero dividend.
+constexpr std::optional<std::int32_t> Divide31(std::int32_t a, std::int32_t b) noexcept {
+  if (a < 0 || a >= FieldOrder) return std::nullopt;
+  const std::int8_t c = detail::QuotientTable[a][Reduce31(b)];
+  if (c == detail::NoResult) return std::nullopt;
+  return c;
+}
+
+// The smallest i in 0..30 with i * i == a (mod 31), which lies in 0..15; no value for the 15
+// non-squares and for every a outside 0..30.
+constexpr std::optional<std::int32_t> SmallestSquareRoot31(std::int32_t a) noexcept {
+  if (a < 0 || a >= FieldOrder) return std::nullopt;
+  const std::int8_t root = detail::RootTable[a];
+  if (root == detail::NoResult) return std::nullopt;
+  return root;
+}
+
+}  // namespace korvalin

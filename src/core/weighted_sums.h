@@ -1,0 +1,43 @@
+#pragma once
+// The weighted symbol sums that both codes are built on: for k = 0..K-1, the sum over the
+// characters c_i of (i + Offset)^k * SymbolOf(c_i), reduced modulo 31. The sums are written out
+// at compile time for each word length, so every weight is a constant in the generated code; a
+// loop over a weight table compiles to far slower code here.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "gf31.h"
+
+namespace korvalin::detail {
+
+// j^k with 0^0 = 1.
+constexpr std::int32_t Power(std::size_t j, std::size_t k) {
+  std::int32_t power = 1;
+  for (std::size_t i = 0; i < k; ++i) power *= static_cast<std::int32_t>(j);
+  return power;
+}
+
+template <std::size_t Offset, std::size_t k, std::size_t N, std::size_t... I>
+std::int32_t WeightedSum(const std::array<std::int32_t, N>& x, std::index_sequence<I...>) {
+  return Reduce31(((Power(I + Offset, k) * x[I]) + ...));
+}
+
+template <std::size_t Offset, std::size_t N, std::size_t... I, std::size_t... k>
+std::array<std::int32_t, sizeof...(k)> WeightedSums(const char32_t* chars,
+                                                    std::index_sequence<I...> positions,
+                                                    std::index_sequence<k...>) {
+  const std::array<std::int32_t, N> x = {SymbolOf(chars[I])...};
+  return {WeightedSum<Offset, k>(x, positions)...};
+}
+
+// The K reduced sums over the N characters at `chars`, position i weighted by (i + Offset)^k.
+template <std::size_t N, std::size_t K, std::size_t Offset>
+std::array<std::int32_t, K> WeightedSums(const char32_t* chars) {
+  return WeightedSums<Offset, N>(chars, std::make_index_sequence<N>{},
+                                 std::make_index_sequence<K>{});
+}
+
+}  // namespace korvalin::detail

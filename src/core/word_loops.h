@@ -1,0 +1,49 @@
+#pragma once
+// The loops that both codes share: the length check of a single word and the bulk paths that
+// encode or decode a whole text of words without allocating a string per word.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "word_report.h"
+
+namespace korvalin::detail {
+
+// Throw std::invalid_argument naming the operation, the expected and the given length.
+void RequireLength(const char* operation, std::size_t expected, std::size_t given);
+void RequireWholeWords(const char* operation, std::size_t word_length, std::size_t given);
+
+// Appends the code words of all data words in `data` (a whole number of them) to `out`.
+template <class Code>
+void EncodeWords(const Code& code, std::u32string_view data, std::u32string& out) {
+  RequireWholeWords("EncodeText", Code::DataLength, data.size());
+  const std::size_t words = data.size() / Code::DataLength;
+  const std::size_t start = out.size();
+  out.resize(start + words * Code::CodeLength);
+  char32_t* target = out.data() + start;
+  for (std::size_t w = 0; w < words; ++w, target += Code::CodeLength) {
+    code.EncodeInto(data.substr(w * Code::DataLength, Code::DataLength), target);
+  }
+}
+
+// Decodes every code word in `code_text` (a whole number of them), appends the data words to
+// `out` and, when `reports` is given, one report per word to it.
+template <class Code>
+void DecodeWords(Code& code, std::u32string_view code_text, std::u32string& out,
+                 std::vector<TWordReport>* reports) {
+  RequireWholeWords("DecodeText", Code::CodeLength, code_text.size());
+  const std::size_t words = code_text.size() / Code::CodeLength;
+  const std::size_t start = out.size();
+  out.resize(start + words * Code::DataLength);
+  char32_t* target = out.data() + start;
+  if (reports != nullptr) reports->reserve(reports->size() + words);
+  for (std::size_t w = 0; w < words; ++w, target += Code::DataLength) {
+    const TWordReport report =
+        code.DecodeInto(code_text.substr(w * Code::CodeLength, Code::CodeLength), target);
+    if (reports != nullptr) reports->push_back(report);
+  }
+}
+
+}  // namespace korvalin::detail

@@ -1,0 +1,59 @@
+#pragma once
+// What a decoder saw in one code word and what it did about it. The counters of a code only say
+// how many words fell into each class; a report per word lets a caller show the repair itself.
+
+#include <array>
+#include <cstdint>
+
+#include "gf31.h"
+
+namespace korvalin {
+
+// The row of the locator that a word took.
+enum class TDecoderCase : std::uint8_t {
+  NoError,         // the leading syndromes are 0: nothing is seen
+  OneErrorAtZero,  // double-error code: S1 = 0 and S2 = 0, one error at position 0
+  OneError,        // one error, located at S1 / S0
+  TwoErrorsA,      // double-error code, S0 and S1 nonzero
+  TwoErrorsB,      // double-error code, S0 = 0: two opposite error values
+  TwoErrorsC,      // double-error code, S1 = 0 and S2 nonzero
+  IncompleteWord,  // a piece shorter than a code word; it was not decoded at all
+};
+
+// How the word ended, and which counter it went into.
+enum class TDecodeVerdict : std::uint8_t {
+  Clean,                // no error seen; no counter
+  CorrectedOne,         // one character changed; SingleCorrections
+  CorrectedTwo,         // two characters changed; DoubleCorrections
+  NoSquareRoot,         // a two-error branch found no root; Uncorrectable
+  LocationOutsideWord,  // a located position lies beyond the word; Uncorrectable
+  EqualLocations,       // a two-error branch located one position twice; Uncorrectable
+  Incomplete,           // a piece shorter than a code word; Uncorrectable
+};
+
+// A located position (0-based in the code word, 0..30) and its error value 0..30: the received
+// symbol there is the sent one plus this value, modulo 31.
+struct TLocatedError {
+  std::uint8_t Pos = 0;
+  TSymbol Mag = 0;
+};
+
+struct TWordReport {
+  std::array<TSymbol, 4> Syndromes{};  // S0..S3; the single-error code has two
+  std::uint8_t SyndromeCount = 0;
+  TDecoderCase Case = TDecoderCase::NoError;
+  TDecodeVerdict Verdict = TDecodeVerdict::Clean;
+  // The positions the locator found (also those outside the word), with their error values.
+  // For CorrectedOne and CorrectedTwo these are exactly the corrections made.
+  std::array<TLocatedError, 2> Located{};
+  std::uint8_t LocatedCount = 0;
+
+  bool Corrected() const noexcept {
+    return Verdict == TDecodeVerdict::CorrectedOne || Verdict == TDecodeVerdict::CorrectedTwo;
+  }
+  bool CountedUncorrectable() const noexcept {
+    return Verdict != TDecodeVerdict::Clean && !Corrected();
+  }
+};
+
+}  // namespace korvalin
