@@ -21,7 +21,8 @@ std::u32string SampleText() {
   std::mt19937 rng(1);
   std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
   std::u32string text(TextLength, U' ');
-  for (char32_t& ch : text) ch = pool[pick(rng)];
+  for (char32_t& ch : text)
+    ch = pool[pick(rng)];
   return text;
 }
 
@@ -78,8 +79,18 @@ void BM_Decode(benchmark::State& state) {
 
 BENCHMARK(BM_Encode<TRSC1>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<TRSC>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Decode<TRSC1>)->ArgName("errors")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Decode<TRSC>)->ArgName("errors")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode<TRSC1>)
+    ->ArgName("errors")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode<TRSC>)
+    ->ArgName("errors")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvalin

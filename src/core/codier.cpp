@@ -18,7 +18,8 @@ namespace {
 // modulo 31 (the exhaustive locator test runs every syndrome combination through them).
 inline std::int32_t Quotient(std::int32_t a, std::int32_t b) {
   const std::optional<std::int32_t> c = Divide31(a, b);
-  if (!c) [[unlikely]] NoQuotient();
+  if (!c) [[unlikely]]
+    NoQuotient();
   return *c;
 }
 
@@ -102,7 +103,7 @@ void TRSC::LocateTwoErrors(const TSyndromes& s, TLocation& location) {
   if (s0 != 0 && s1 != 0) {
     location.Case = TDecoderCase::TwoErrorsA;
     t.L = Quotient(Reduce31(s1 * s2 - s0 * s3), t.D);  // the sum of the two positions
-    t.M = Quotient(Reduce31(s3 - s2 * t.L), s1);        // minus their product
+    t.M = Quotient(Reduce31(s3 - s2 * t.L), s1);       // minus their product
     t.H = Quotient(t.L, 2);
     t.Disc = Reduce31(t.M + t.H * t.H);
     t.Root = SquareRoot31(t.Disc);
@@ -171,7 +172,8 @@ TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
   const TSyndromes s = Syndromes(word);
   std::copy(word.begin() + CheckLength, word.end(), out);
   TWordReport report;
-  for (std::size_t k = 0; k < 4; ++k) report.Syndromes[k] = static_cast<TSymbol>(s[k]);
+  for (std::size_t k = 0; k < 4; ++k)
+    report.Syndromes[k] = static_cast<TSymbol>(s[k]);
   report.SyndromeCount = 4;
   if (s[0] == 0 && s[1] == 0) return report;  // the common error-free word: nothing more to do
 
@@ -180,8 +182,8 @@ TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
   report.Case = location.Case;
   report.Verdict = location.Verdict;
   const bool located = location.Verdict != TDecodeVerdict::NoSquareRoot;
-  const bool two = location.Case != TDecoderCase::OneError &&
-                   location.Case != TDecoderCase::OneErrorAtZero;
+  const bool two =
+      location.Case != TDecoderCase::OneError && location.Case != TDecoderCase::OneErrorAtZero;
   report.LocatedCount = located ? (two ? 2 : 1) : 0;
   report.Located[0] = {static_cast<std::uint8_t>(p.Pos1), static_cast<TSymbol>(p.Mag1)};
   report.Located[1] = {static_cast<std::uint8_t>(p.Pos2), static_cast<TSymbol>(p.Mag2)};

@@ -22,8 +22,10 @@ namespace detail {
 
 constexpr std::array<TSymbol, 128> MakeAsciiSymbols() {
   std::array<TSymbol, 128> table{};
-  for (auto& symbol : table) symbol = BlankSymbol;
-  for (char32_t ch = U'A'; ch <= U'Z'; ++ch) table[ch] = static_cast<TSymbol>(ch - U'A');
+  for (auto& symbol : table)
+    symbol = BlankSymbol;
+  for (char32_t ch = U'A'; ch <= U'Z'; ++ch)
+    table[ch] = static_cast<TSymbol>(ch - U'A');
   table[U','] = 26;
   table[U'.'] = 27;
   table[U'?'] = 28;

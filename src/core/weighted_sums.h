@@ -16,7 +16,8 @@ namespace korvalin::detail {
 // j^k with 0^0 = 1.
 constexpr std::int32_t Power(std::size_t j, std::size_t k) {
   std::int32_t power = 1;
-  for (std::size_t i = 0; i < k; ++i) power *= static_cast<std::int32_t>(j);
+  for (std::size_t i = 0; i < k; ++i)
+    power *= static_cast<std::int32_t>(j);
   return power;
 }
 

@@ -43,7 +43,8 @@ std::u32string RandomText(std::mt19937& rng, std::size_t length) {
       U"ABCDEFGHIJKLMNOPQRSTUVWXYZ ,.?!abcxyz09\n\r\t\u00E4\u00DF\u05D0\U0001F600";
   std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
   std::u32string text(length, U' ');
-  for (char32_t& ch : text) ch = pool[pick(rng)];
+  for (char32_t& ch : text)
+    ch = pool[pick(rng)];
   return text;
 }
 
@@ -52,7 +53,8 @@ std::u32string Damage(std::mt19937& rng, std::u32string code_text, std::size_t n
   std::uniform_int_distribution<std::int32_t> value(1, 30);
   for (std::size_t start = 0; start < code_text.size(); start += n) {
     std::vector<std::size_t> positions(n);
-    for (std::size_t i = 0; i < n; ++i) positions[i] = i;
+    for (std::size_t i = 0; i < n; ++i)
+      positions[i] = i;
     std::shuffle(positions.begin(), positions.end(), rng);
     for (int e = 0; e < errors; ++e) {
       const std::size_t at = start + positions[static_cast<std::size_t>(e)];
@@ -136,7 +138,8 @@ TYPED_TEST(BothCodes, RepairsUpToItsCapacityAndCountsEachWordAtMostOnce) {
   for (int errors = 0; errors <= Traits<Code>::Capacity + 1; ++errors) {
     // Alphabet characters only, so that a repaired word equals the sent one exactly.
     std::u32string data = RandomText(rng, Code::DataLength * 500);
-    for (char32_t& ch : data) ch = testing::Repaired(ch);
+    for (char32_t& ch : data)
+      ch = testing::Repaired(ch);
     Code code;
     std::u32string code_text;
     code.EncodeText(data, code_text);

@@ -23,7 +23,8 @@ TEST(TRSC1Encode, PutsTwoCheckCharactersInFrontOfTheData) {
                         {U"AAAA", U"AAAAAA"}, {U"ZZZZ", U"CWZZZZ"}, {U"!?.,", U"WX!?.,"},
                         {U"    ", U"VO    "}, {U"abcd", U"VOabcd"}};
   const TRSC1 code;
-  for (const Case& c : cases) EXPECT_EQ(code.Encode(c.data), c.code) << Printable(c.data);
+  for (const Case& c : cases)
+    EXPECT_EQ(code.Encode(c.data), c.code) << Printable(c.data);
 }
 
 TEST(TRSC1Encode, EveryCodeWordPassesBothParityChecks) {

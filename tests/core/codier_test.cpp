@@ -26,7 +26,8 @@ TEST(TRSCEncode, PutsFourCheckCharactersInFrontOfTheData) {
                         {U"ABCDEFGH", U"T,?XABCDEFGH"},
                         {U"hallo   ", U"LZF!hallo   "}};
   const TRSC code;
-  for (const Case& c : cases) EXPECT_EQ(code.Encode(c.data), c.code) << Printable(c.data);
+  for (const Case& c : cases)
+    EXPECT_EQ(code.Encode(c.data), c.code) << Printable(c.data);
 }
 
 TEST(TRSCEncode, HalloShowsItsDataSumsAndCheckSymbols) {
@@ -71,8 +72,8 @@ TEST_P(TRSCLocator, GivesTheOutcomeAndIntermediateValues) {
   EXPECT_EQ(location.Trace.H, row.trace.H);
   EXPECT_EQ(location.Trace.Disc, row.trace.Disc);
   EXPECT_EQ(location.Trace.Root, row.trace.Root);
-  const bool located = row.verdict != TDecodeVerdict::Clean &&
-                       row.verdict != TDecodeVerdict::NoSquareRoot;
+  const bool located =
+      row.verdict != TDecodeVerdict::Clean && row.verdict != TDecodeVerdict::NoSquareRoot;
   if (located) {
     EXPECT_EQ(location.Pattern.Pos1, row.pattern.Pos1);
   }
@@ -100,35 +101,65 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LocatorRow{"AllZero", {0, 0, 0, 0}, C::NoError, None, V::Clean, {}},
         LocatorRow{"LeadingZeros", {0, 0, 3, 23}, C::NoError, None, V::Clean, {}},
-        LocatorRow{"AtZero", {22, 0, 0, 0}, C::OneErrorAtZero, None, V::CorrectedOne,
-                   {0, 22, 0, 0, 1}},
-        LocatorRow{"AtZeroIgnoresS3", {7, 0, 0, 9}, C::OneErrorAtZero, None, V::CorrectedOne,
+        LocatorRow{
+            "AtZero", {22, 0, 0, 0}, C::OneErrorAtZero, None, V::CorrectedOne, {0, 22, 0, 0, 1}},
+        LocatorRow{"AtZeroIgnoresS3",
+                   {7, 0, 0, 9},
+                   C::OneErrorAtZero,
+                   None,
+                   V::CorrectedOne,
                    {0, 7, 0, 0, 1}},
-        LocatorRow{"OneAt5", {25, 1, 5, 25}, C::OneError, DZero, V::CorrectedOne,
-                   {5, 25, 0, 0, 1}},
-        LocatorRow{"OneAt9", {18, 7, 1, 0}, C::OneError, DZero, V::CorrectedOne,
-                   {9, 18, 0, 0, 1}},
-        LocatorRow{"OneAt19", {3, 26, 29, 25}, C::OneError, DZero, V::LocationOutsideWord,
+        LocatorRow{"OneAt5", {25, 1, 5, 25}, C::OneError, DZero, V::CorrectedOne, {5, 25, 0, 0, 1}},
+        LocatorRow{"OneAt9", {18, 7, 1, 0}, C::OneError, DZero, V::CorrectedOne, {9, 18, 0, 0, 1}},
+        LocatorRow{"OneAt19",
+                   {3, 26, 29, 25},
+                   C::OneError,
+                   DZero,
+                   V::LocationOutsideWord,
                    {19, 3, 0, 0, 0}},
-        LocatorRow{"BranchA0And11", {8, 1, 11, 28}, C::TwoErrorsA,
-                   {.D = 6, .L = 11, .M = 0, .H = 21, .Disc = 7, .Root = 10}, V::CorrectedTwo,
+        LocatorRow{"BranchA0And11",
+                   {8, 1, 11, 28},
+                   C::TwoErrorsA,
+                   {.D = 6, .L = 11, .M = 0, .H = 21, .Disc = 7, .Root = 10},
+                   V::CorrectedTwo,
                    {0, 22, 11, 17, 2}},
-        LocatorRow{"BranchA5And6", {8, 23, 13, 11}, C::TwoErrorsA,
-                   {.D = 22, .L = 11, .M = 1, .H = 21, .Disc = 8, .Root = 15}, V::CorrectedTwo,
+        LocatorRow{"BranchA5And6",
+                   {8, 23, 13, 11},
+                   C::TwoErrorsA,
+                   {.D = 22, .L = 11, .M = 1, .H = 21, .Disc = 8, .Root = 15},
+                   V::CorrectedTwo,
                    {5, 25, 6, 14, 2}},
-        LocatorRow{"BranchB0And1", {0, 9, 9, 9}, C::TwoErrorsB, Disc(8, 15), V::CorrectedTwo,
+        LocatorRow{"BranchB0And1",
+                   {0, 9, 9, 9},
+                   C::TwoErrorsB,
+                   Disc(8, 15),
+                   V::CorrectedTwo,
                    {0, 22, 1, 9, 2}},
-        LocatorRow{"BranchB10And2", {0, 23, 28, 0}, C::TwoErrorsB, Disc(16, 4), V::CorrectedTwo,
+        LocatorRow{"BranchB10And2",
+                   {0, 23, 28, 0},
+                   C::TwoErrorsB,
+                   Disc(16, 4),
+                   V::CorrectedTwo,
                    {10, 30, 2, 1, 2}},
-        LocatorRow{"BranchC1And2", {28, 0, 6, 18}, C::TwoErrorsC, Disc(8, 15), V::CorrectedTwo,
+        LocatorRow{"BranchC1And2",
+                   {28, 0, 6, 18},
+                   C::TwoErrorsC,
+                   Disc(8, 15),
+                   V::CorrectedTwo,
                    {1, 25, 2, 3, 2}},
-        LocatorRow{"BranchBNoRoot", {0, 27, 2, 23}, C::TwoErrorsB, Disc(27, -1), V::NoSquareRoot,
-                   {}},
-        LocatorRow{"BranchAOutside", {22, 27, 16, 7}, C::TwoErrorsA,
+        LocatorRow{
+            "BranchBNoRoot", {0, 27, 2, 23}, C::TwoErrorsB, Disc(27, -1), V::NoSquareRoot, {}},
+        LocatorRow{"BranchAOutside",
+                   {22, 27, 16, 7},
+                   C::TwoErrorsA,
                    {.D = 5, .L = 6, .M = 30, .H = 3, .Disc = 8, .Root = 15},
-                   V::LocationOutsideWord, {18, 0, 19, 0, 0}},
-        LocatorRow{"BranchAEqual", {25, 21, 15, 7}, C::TwoErrorsA,
-                   {.D = 4, .L = 4, .M = 27, .H = 2, .Disc = 0, .Root = 0}, V::EqualLocations,
+                   V::LocationOutsideWord,
+                   {18, 0, 19, 0, 0}},
+        LocatorRow{"BranchAEqual",
+                   {25, 21, 15, 7},
+                   C::TwoErrorsA,
+                   {.D = 4, .L = 4, .M = 27, .H = 2, .Disc = 0, .Root = 0},
+                   V::EqualLocations,
                    {2, 0, 2, 0, 0}}),
     testing::NameOfRow{});
 
@@ -166,7 +197,8 @@ TEST(TRSCLocator, AllSyndromeCombinationsFallIntoTheKnownClasses) {
             std::int32_t power1 = 1;
             std::int32_t power2 = 1;
             for (std::int32_t k = 0; k < 4; ++k) {
-              ASSERT_EQ(Reduce31(p.Mag1 * power1 + p.Mag2 * power2), (TSyndromes{s0, s1, s2, s3}[k]));
+              ASSERT_EQ(Reduce31(p.Mag1 * power1 + p.Mag2 * power2),
+                        (TSyndromes{s0, s1, s2, s3}[k]));
               power1 *= p.Pos1;
               power2 *= p.Pos2;
             }
@@ -193,7 +225,8 @@ TEST(TRSCLocator, AllSyndromeCombinationsFallIntoTheKnownClasses) {
   EXPECT_EQ(count(C::TwoErrorsB, V::EqualLocations), 360);
   EXPECT_EQ(count(C::TwoErrorsC, V::EqualLocations), 330);
   int total = 0;
-  for (const auto& [key, n] : counts) total += n;
+  for (const auto& [key, n] : counts)
+    total += n;
   EXPECT_EQ(total, 31 * 31 * 31 * 31) << "no other outcome occurs";
 }
 
@@ -212,7 +245,8 @@ TEST_P(TRSCHallo, DecodesAsExpected) {
   const HalloCase& c = GetParam();
   TRSC code;
   EXPECT_EQ(code.Syndromes(c.received), c.syndromes);
-  for (std::uint8_t k = 0; k < 4; ++k) EXPECT_EQ(code.Syndrome(k, c.received), c.syndromes[k]);
+  for (std::uint8_t k = 0; k < 4; ++k)
+    EXPECT_EQ(code.Syndrome(k, c.received), c.syndromes[k]);
   EXPECT_EQ(code.Decode(c.received), c.data);
   EXPECT_EQ(code.SingleCorrections, c.single);
   EXPECT_EQ(code.DoubleCorrections, c.dual);
@@ -293,7 +327,8 @@ TEST(TRSCDecode, EqualLocationsLeaveTheWordAsReceivedAndCountIt) {
         for (std::int32_t e = 1; e <= 30 && received.empty(); ++e) {
           for (std::int32_t f = 1; f <= 30 && received.empty(); ++f) {
             for (std::int32_t g = 1; g <= 30 && received.empty(); ++g) {
-              const std::u32string candidate = WithError(WithError(WithError(sent, p, e), q, f), r, g);
+              const std::u32string candidate =
+                  WithError(WithError(WithError(sent, p, e), q, f), r, g);
               if (code.Syndromes(candidate) == TSyndromes{25, 21, 15, 7}) received = candidate;
             }
           }

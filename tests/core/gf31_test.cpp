@@ -15,18 +15,20 @@ TEST(SymbolOf, MapsTheAlphabetAndSendsEverythingElseToTheBlanksSymbol) {
     char32_t ch;
     TSymbol symbol;
   };
-  const Case cases[] = {
-      {U'A', 0},  {U'Z', 25},     {U',', 26},     {U'.', 27},     {U'?', 28},   {U'!', 29},
-      {U' ', 30}, {U'a', 30},     {U'z', 30},     {U'0', 30},     {U'9', 30},   {U'@', 30},
-      {U'[', 30}, {U'\n', 30},    {U'\r', 30},    {U'-', 30},     {U'\0', 30},  {U'\u00E4', 30},
-      {0xFF, 30}, {U'\u05D0', 30}, {U'\U0001F600', 30}, {0x110000, 30}, {0xFFFFFFFF, 30}};
+  const Case cases[] = {{U'A', 0},           {U'Z', 25},      {U',', 26},      {U'.', 27},
+                        {U'?', 28},          {U'!', 29},      {U' ', 30},      {U'a', 30},
+                        {U'z', 30},          {U'0', 30},      {U'9', 30},      {U'@', 30},
+                        {U'[', 30},          {U'\n', 30},     {U'\r', 30},     {U'-', 30},
+                        {U'\0', 30},         {U'\u00E4', 30}, {0xFF, 30},      {U'\u05D0', 30},
+                        {U'\U0001F600', 30}, {0x110000, 30},  {0xFFFFFFFF, 30}};
   for (const Case& c : cases) {
     EXPECT_EQ(SymbolOf(c.ch), c.symbol) << "code point " << static_cast<std::uint32_t>(c.ch);
   }
 }
 
 TEST(SymbolOf, EveryByteAbove127IsTheBlanksSymbol) {
-  for (char32_t ch = 128; ch <= 255; ++ch) EXPECT_EQ(SymbolOf(ch), BlankSymbol);
+  for (char32_t ch = 128; ch <= 255; ++ch)
+    EXPECT_EQ(SymbolOf(ch), BlankSymbol);
 }
 
 TEST(CharOf, MapsSymbolsBackAndEveryValueFrom30OnToTheBlank) {
@@ -36,7 +38,8 @@ TEST(CharOf, MapsSymbolsBackAndEveryValueFrom30OnToTheBlank) {
   EXPECT_EQ(CharOf(27), U'.');
   EXPECT_EQ(CharOf(28), U'?');
   EXPECT_EQ(CharOf(29), U'!');
-  for (unsigned s = 30; s <= 255; ++s) EXPECT_EQ(CharOf(static_cast<std::uint8_t>(s)), U' ');
+  for (unsigned s = 30; s <= 255; ++s)
+    EXPECT_EQ(CharOf(static_cast<std::uint8_t>(s)), U' ');
 }
 
 TEST(CharOf, IsTheInverseOfSymbolOfOnTheAlphabet) {
@@ -51,7 +54,8 @@ TEST(CharOf, IsTheInverseOfSymbolOfOnTheAlphabet) {
 TEST(Reduce31, GivesTheLeastNonNegativeResidue) {
   const std::int32_t cases[][2] = {{-1, 30}, {-30, 1}, {-31, 0}, {-32, 30}, {-45, 17},
                                    {45, 14}, {62, 0},  {0, 0},   {30, 30},  {31, 0}};
-  for (const auto& c : cases) EXPECT_EQ(Reduce31(c[0]), c[1]) << c[0];
+  for (const auto& c : cases)
+    EXPECT_EQ(Reduce31(c[0]), c[1]) << c[0];
   for (std::int32_t a = -2000; a <= 2000; ++a) {
     const std::int32_t r = Reduce31(a);
     ASSERT_GE(r, 0);
@@ -65,7 +69,8 @@ TEST(Reduce31, GivesTheLeastNonNegativeResidue) {
 TEST(Divide31, ExamplesGiveTheirQuotients) {
   const std::int32_t cases[][3] = {{1, 2, 16}, {2, 3, 11}, {1, 30, 30},
                                    {7, 1, 7},  {0, 9, 0},  {0, 0, 0}};
-  for (const auto& c : cases) EXPECT_EQ(Divide31(c[0], c[1]), c[2]) << c[0] << " / " << c[1];
+  for (const auto& c : cases)
+    EXPECT_EQ(Divide31(c[0], c[1]), c[2]) << c[0] << " / " << c[1];
 }
 
 // The plain search over the candidates in ascending order, bounded as the table is.
@@ -106,8 +111,9 @@ TEST(SquareRoot31, FindsTheSmallerRootOrReportsNone) {
     bool found;
     std::int32_t root;
   };
-  const Case cases[] = {{2, true, 8}, {28, true, 11}, {0, true, 0}, {1, true, 1}, {3, false, 0},
-                        {30, false, 0}, {-1, false, 0}, {31, false, 0}, {961, false, 0}};
+  const Case cases[] = {{2, true, 8},   {28, true, 11}, {0, true, 0},
+                        {1, true, 1},   {3, false, 0},  {30, false, 0},
+                        {-1, false, 0}, {31, false, 0}, {961, false, 0}};
   for (const Case& c : cases) {
     const std::int32_t root = code.SquareRoot31(c.a);
     EXPECT_EQ(code.RootFound, c.found) << c.a;

@@ -31,7 +31,9 @@ inline std::u32string WithError(std::u32string word, std::size_t pos, std::int32
 
 // What the decoder is expected to return for a sent data character that was damaged and then
 // repaired: the character itself, or the blank when it lay outside the alphabet.
-inline char32_t Repaired(char32_t sent) { return CharOf(SymbolOf(sent)); }
+inline char32_t Repaired(char32_t sent) {
+  return CharOf(SymbolOf(sent));
+}
 
 // Names the rows of a parameterised test after their `name` field.
 struct NameOfRow {

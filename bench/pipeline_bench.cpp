@@ -1,0 +1,59 @@
+// A whole run of the pipeline, all four stages, on large inputs in both modes. Reported as input
+// characters per second. Peak memory of one size alone:
+//   /usr/bin/time -v ./pipeline_bench --benchmark_filter='Cycle<true>/10000000/'
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <string>
+
+#include "pipeline.h"
+
+namespace korvalin {
+namespace {
+
+std::u32string SampleInput(std::size_t length) {
+  static const std::u32string pool = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ ,.?!";
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
+  std::u32string text(length, U' ');
+  for (char32_t& ch : text)
+    ch = pool[pick(rng)];
+  return text;
+}
+
+template <bool TwoErrorMode>
+void Cycle(benchmark::State& state) {
+  const auto length = static_cast<std::size_t>(state.range(0));
+  TCodingPipeline pipeline;
+  pipeline.Start(TwoErrorMode);
+  pipeline.SetInputText(SampleInput(length));
+  // One run first, so that the texts have their capacity and the measured runs show the steady
+  // state rather than the operating system's first touch of fresh pages.
+  for (int stage = 0; stage < 4; ++stage)
+    pipeline.Step();
+  for (auto _ : state) {
+    for (int stage = 0; stage < 4; ++stage)
+      benchmark::DoNotOptimize(pipeline.Step());
+  }
+  if (pipeline.OutputText().size() != length) state.SkipWithError("output differs in length");
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * length));
+}
+
+BENCHMARK(Cycle<false>)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(Cycle<true>)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Arg(100'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace korvalin
+
+BENCHMARK_MAIN();
