@@ -1,0 +1,338 @@
+#include "form_main.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialogs.h"
+#include "input_rules.h"
+#include "key_stroke.h"
+#include "shell.h"
+#include "text_box.h"
+
+namespace korvalin {
+
+namespace {
+
+const QString WindowTitle = QStringLiteral(
+    "Korvalin (Wortl\u00e4nge: 4 (8) - Korrekturl\u00e4nge: 2 (4 )- Fehlerkorrektur: 0-1 (0-2) "
+    "pro Wort)");
+
+QString ToQString(const std::u32string& text) {
+  return QString::fromStdU32String(text);
+}
+
+template <class Widget>
+Widget* Place(Widget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+// A label that sizes itself to its text from its top left corner, as the layout's labels do;
+// the given size is the one the layout was drawn with.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+  auto* label = Place(new QLabel(text, parent), left, top, width, height);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TFormMain::TFormMain(TDialogs& dialogs, TShell& shell, QWidget* parent)
+    : QMainWindow(parent), Dialogs_(dialogs), Shell_(shell) {
+  CreateControls();
+  FormCreate();
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::CreateControls() {
+  setWindowTitle(WindowTitle);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+
+  Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TFormMain::HilfeClick);
+  Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);
+  Beenden = menuBar()->addAction(QStringLiteral("&Beenden"), this, &TFormMain::BeendenClick);
+
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  const auto memo = [client](int left, int top) {
+    return Place(new TTextBox(client), left, top, 185, 241);
+  };
+  MemoEingabe = memo(16, 40);
+  LabelEingabe = MakeLabel(client, QStringLiteral("Eingabe"), 16, 24, 39, 13);
+  BitBtnLoeschen = Place(new QPushButton(QStringLiteral("Loeschen"), client), 128, 8, 75, 25);
+  LabelRSC = MakeLabel(client, QStringLiteral("Codierung"), 216, 24, 48, 13);
+  MemoInterLeaving = memo(408, 40);
+  LabelInterleaving = MakeLabel(client, QStringLiteral("Interleaving"), 408, 24, 55, 13);
+  MemoReInterleaving = memo(216, 312);
+  LabelReInterleaving = MakeLabel(client, QStringLiteral("Re-Interleaving"), 216, 296, 72, 13);
+  MemoAusgabe = memo(16, 312);
+  LabelAusgabe = MakeLabel(client, QStringLiteral("Ausgabe"), 16, 296, 42, 13);
+  BitBtnOk = Place(new QPushButton(QStringLiteral("Codieren"), client), 416, 312, 129, 25);
+  LabelHinweis = MakeLabel(
+      client,
+      QStringLiteral("<-- Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden"),
+      600, 40, 110, 52);
+  LabelHinweis->setWordWrap(true);
+  LabelHinweis->setGeometry(600, 40, 110, 52);
+  LabelHinweis->hide();
+  MemoRSC = memo(216, 40);
+  GroupBox = Place(new QGroupBox(client), 440, 376, 185, 105);
+  RadioButton1 =
+      Place(new QRadioButton(QStringLiteral("1-Fehler-Korrektur"), GroupBox), 24, 24, 113, 17);
+  RadioButton2 =
+      Place(new QRadioButton(QStringLiteral("2-Fehler-Korrektur"), GroupBox), 24, 56, 113, 17);
+  RadioButton2->setChecked(true);
+  Edit = Place(new QLineEdit(client), 16, 576, 689, 21);
+  Edit->setReadOnly(true);
+  Edit->setContextMenuPolicy(Qt::NoContextMenu);
+
+  for (TTextBox* box : {MemoRSC, MemoInterLeaving, MemoReInterleaving, MemoAusgabe}) {
+    box->setReadOnly(true);
+  }
+  // Only the checked radio button is reached with Tab; everything else takes the focus by click.
+  for (QWidget* widget : std::initializer_list<QWidget*>{BitBtnOk, BitBtnLoeschen, Edit}) {
+    widget->setFocusPolicy(Qt::ClickFocus);
+  }
+  QWidget::setTabOrder(MemoEingabe, BitBtnOk);
+  QWidget::setTabOrder(BitBtnOk, MemoInterLeaving);
+  QWidget::setTabOrder(MemoInterLeaving, MemoReInterleaving);
+  QWidget::setTabOrder(MemoReInterleaving, MemoAusgabe);
+  QWidget::setTabOrder(MemoAusgabe, BitBtnLoeschen);
+  QWidget::setTabOrder(BitBtnLoeschen, MemoRSC);
+  QWidget::setTabOrder(MemoRSC, RadioButton1);
+  QWidget::setTabOrder(RadioButton1, RadioButton2);
+  QWidget::setTabOrder(RadioButton2, Edit);
+
+  for (TTextBox* box : {MemoEingabe, MemoRSC, MemoInterLeaving, MemoReInterleaving, MemoAusgabe}) {
+    box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
+  }
+  connect(BitBtnOk, &QPushButton::clicked, this, &TFormMain::BitBtnOkClick);
+  connect(BitBtnLoeschen, &QPushButton::clicked, this, &TFormMain::BitBtnLoeschenClick);
+  connect(RadioButton1, &QRadioButton::clicked, this, &TFormMain::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TFormMain::RadioButton2Click);
+
+  move(123, 185);
+  resize(728, 664);
+}
+
+void TFormMain::FormCreate() {
+  qApp->setProperty(HelpFileNameProperty, QStringLiteral("Korvalin.chm"));
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!Shown_) {
+    Shown_ = true;
+    FormShow();
+  }
+}
+
+void TFormMain::FormShow() {
+  Pipeline_.Start(!RadioButton1->isChecked());
+  ApplyWindowState();
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+  // Closing the main window ends the program, also while the about box is open.
+  event->accept();
+  QApplication::quit();
+}
+
+void TFormMain::ApplyWindowState() {
+  MemoRSC->SetText(ToQString(Pipeline_.CodeText()));
+  MemoInterLeaving->SetText(ToQString(Pipeline_.InterleavedText()));
+  MemoReInterleaving->SetText(ToQString(Pipeline_.DeinterleavedText()));
+  MemoAusgabe->SetText(ToQString(Pipeline_.OutputText()));
+  Edit->setText(ToQString(Pipeline_.StatusLine()));
+  BitBtnOk->setText(ToQString(Pipeline_.ButtonCaption()));
+  LabelHinweis->setVisible(Pipeline_.HintVisible());
+  MemoInterLeaving->setReadOnly(!Pipeline_.InterleavedEditable());
+  MemoInterLeaving->SetOvertypeOnly(Pipeline_.InterleavedEditable());
+  GroupBox->setEnabled(Pipeline_.ModeGroupEnabled());
+  switch (Pipeline_.FocusTarget()) {
+    case TFocusTarget::ftInput:
+      MemoEingabe->setFocus();
+      break;
+    case TFocusTarget::ftInterleaved:
+      MemoInterLeaving->setFocus();
+      break;
+    case TFocusTarget::ftNone:
+      break;
+  }
+}
+
+void TFormMain::BitBtnOkClick() {
+  Pipeline_.SetInputText(MemoEingabe->Text());
+  Pipeline_.SetInterleavedText(MemoInterLeaving->Text());
+  const std::u32string refusal = Pipeline_.Step();
+  if (!refusal.empty()) {
+    Dialogs_.ShowError(ToQString(refusal));
+    return;
+  }
+  ApplyWindowState();
+}
+
+void TFormMain::BitBtnLoeschenClick() {
+  MemoEingabe->clear();
+}
+
+void TFormMain::RadioButton1Click() {
+  Pipeline_.SetTwoErrorMode(false);
+}
+
+void TFormMain::RadioButton2Click() {
+  Pipeline_.SetTwoErrorMode(true);
+}
+
+void TFormMain::HilfeClick() {
+  const QString help_file = qApp->property(HelpFileNameProperty).toString();
+  if (QFileInfo(help_file).isFile()) {
+    Shell_.Open(help_file, TShowMode::Normal);
+  } else {
+    Dialogs_.ShowInformation(QStringLiteral("Die Hilfedatei ") + help_file +
+                             QStringLiteral(" ist nicht vorhanden"));
+  }
+}
+
+void TFormMain::InfoClick() {
+  if (AboutBox_ != nullptr && !AboutBox_->isVisible()) AboutBox_->show();
+}
+
+void TFormMain::BeendenClick() {
+  QApplication::quit();
+}
+
+void TFormMain::MemoEingabeKeyPress(char32_t& key) {
+  key = FilterInputCharacter(key).value_or(0);
+}
+
+void TFormMain::MemoEingabeMouseDown(Qt::MouseButton button) {
+  if (button == Qt::RightButton) {
+    Dialogs_.ShowInformation(QStringLiteral("Kein Kontextmen\u00fc m\u00f6glich"));
+  }
+}
+
+void TFormMain::MemoInterLeavingKeyDown(int& key) {
+  if (key == Qt::Key_Delete) key = 0;
+}
+
+void TFormMain::memoInterleavingKeyPress(char32_t& key) {
+  const std::optional<char32_t> ch = FilterOvertypeCharacter(key);
+  QTextCursor cursor = MemoInterLeaving->textCursor();
+  const int length = MemoInterLeaving->document()->characterCount() - 1;
+  if (!ch || cursor.selectionStart() >= length) {
+    key = 0;
+    return;
+  }
+  key = *ch;
+  if (MemoInterLeaving->isReadOnly()) return;  // the box itself changes nothing then
+  // Exactly the one character after the selection start is replaced; the caret ends behind it.
+  const int start = cursor.selectionStart();
+  cursor.setPosition(start);
+  cursor.setPosition(start + 1, QTextCursor::KeepAnchor);
+  cursor.insertText(QString::fromUcs4(&key, 1));
+  MemoInterLeaving->setTextCursor(cursor);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+  const auto is_box = [&](TTextBox* box) { return watched == box || watched == box->viewport(); };
+  const bool any_box = is_box(MemoEingabe) || is_box(MemoRSC) || is_box(MemoInterLeaving) ||
+                       is_box(MemoReInterleaving) || is_box(MemoAusgabe);
+  if (!any_box) return QMainWindow::eventFilter(watched, event);
+
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      const auto* mouse = static_cast<QMouseEvent*>(event);
+      MemoEingabeMouseDown(mouse->button());
+      return mouse->button() == Qt::RightButton;
+    }
+    case QEvent::ContextMenu:
+      return true;  // no context menu, also not from the menu key or Shift+F10
+    case QEvent::KeyPress:
+      if (watched == MemoEingabe) return FilterInputKey(static_cast<QKeyEvent*>(event));
+      if (watched == MemoInterLeaving) return FilterInterleavedKey(static_cast<QKeyEvent*>(event));
+      return false;
+    case QEvent::InputMethod:
+      if (watched == MemoEingabe || watched == MemoInterLeaving) {
+        return FilterComposedText(static_cast<TTextBox*>(watched),
+                                  static_cast<QInputMethodEvent*>(event));
+      }
+      return false;
+    default:
+      return false;
+  }
+}
+
+// Returns true when the key press is consumed here and must not reach the box.
+bool TFormMain::FilterInputKey(QKeyEvent* event) {
+  const TKeyStroke stroke = KeyStrokeOf(*event);
+  switch (stroke.Kind) {
+    case TKeyKind::Navigation:
+    case TKeyKind::FocusChange:
+    case TKeyKind::Delete:
+      return false;
+    case TKeyKind::Ignored:
+      return true;
+    case TKeyKind::Typed:
+      break;
+  }
+  for (char32_t key : stroke.Typed) {
+    MemoEingabeKeyPress(key);
+    if (key == 0) continue;
+    if (key == CopyCode || key == BackspaceCode || key == PasteCode || key == CutCode) {
+      // The box carries out the editing command of this very key itself.
+      return stroke.Typed.size() != 1;
+    }
+    MemoEingabe->insertPlainText(QString::fromUcs4(&key, 1));
+  }
+  return true;
+}
+
+bool TFormMain::FilterInterleavedKey(QKeyEvent* event) {
+  const TKeyStroke stroke = KeyStrokeOf(*event);
+  if (stroke.Kind == TKeyKind::Delete) {
+    int key = Qt::Key_Delete;
+    MemoInterLeavingKeyDown(key);
+    return key == 0;
+  }
+  if (stroke.Kind == TKeyKind::Navigation || stroke.Kind == TKeyKind::FocusChange) return false;
+  for (char32_t key : stroke.Typed)
+    memoInterleavingKeyPress(key);
+  return true;
+}
+
+bool TFormMain::FilterComposedText(TTextBox* box, QInputMethodEvent* event) {
+  // A dead key or compose sequence counts as the characters it commits; the preview of an
+  // unfinished composition is not shown.
+  for (char32_t key : event->commitString().toStdU32String()) {
+    if (box == MemoEingabe) {
+      MemoEingabeKeyPress(key);
+      if (key != 0 && key != CopyCode && key != BackspaceCode && key != PasteCode &&
+          key != CutCode) {
+        MemoEingabe->insertPlainText(QString::fromUcs4(&key, 1));
+      }
+    } else {
+      memoInterleavingKeyPress(key);
+    }
+  }
+  event->accept();
+  return true;
+}
+
+}  // namespace korvalin
