@@ -1,9 +1,14 @@
 # Installs the Debian packages that Korvalin needs, but only those that are missing, so a second
 # run installs nothing. Sourced by ./test and ./run.
 
-# Packages to build the program and run its tests.
-KORVALIN_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev
+# Packages to build the program: the toolchain, Qt 6 Widgets and the test libraries.
+KORVALIN_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev)
+# Packages to run it on a desktop: a font with the metrics of the layout, and the launcher that
+# opens the help file, web pages and mail.
+KORVALIN_RUN_PACKAGES=(fonts-liberation2 xdg-utils)
+# Packages for the tests that drive the real program on an X server.
+KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils)
 
 korvalin_missing_packages() {
   local package

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Drives the real program on an X server with real key events, which Qt Test bypasses: types
+# hallo, encodes and interleaves it, overtypes the A (position 6) with Z, de-interleaves and
+# decodes, then reads the output box and the statistics line back through the clipboard.
+# Usage: road_of_hallo.sh PROGRAM   (run under xvfb-run)
+set -euo pipefail
+program=$1
+menu_bar=20  # about the height of the menu bar above the client area
+
+"$program" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(xdotool search --sync --onlyvisible --name '^Korvalin ' | head -n 1)
+xdotool windowfocus --sync "$window"
+sleep 0.5
+
+click() {  # click at client coordinates
+  xdotool mousemove --window "$window" "$1" $(($2 + menu_bar)) click 1
+  sleep 0.3
+}
+stage_button() { click 480 324; }
+read_box() {  # select all in the box at the given client point, copy it, print the clipboard
+  click "$1" "$2"
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard
+}
+
+xdotool type --delay 50 hallo
+stage_button
+stage_button
+# The interleaved box now has the focus with the caret at its start.
+xdotool key --delay 50 Right Right Right Right Right
+xdotool type z
+stage_button
+stage_button
+
+output=$(read_box 100 400)
+status=$(read_box 300 586)
+echo "output: '$output'"
+echo "status: '$status'"
+expected_status='Es wurde 1-mal ein Fehler und 0-mal zwei Fehler korrigiert. Es traten 0-mal mehr als zwei Fehler auf.'
+[ "$output" = "HALLO" ] || { echo "unexpected output"; exit 1; }
+[ "$status" = "$expected_status" ] || { echo "unexpected statistics line"; exit 1; }
+echo "1 passed, 0 failed"
