@@ -46,6 +46,18 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
   return label;
 }
 
+// Tab and Shift+Tab in the two editable boxes move the focus as QWidget does (backwards with
+// Shift or as Backtab, not at all with Ctrl or Alt) and never reach the box: left to the box, the
+// key types a tab character whenever no other control takes the focus, as during a run, when the
+// mode group is disabled and every other control takes the focus by click only.
+bool IsBackwardTab(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Backtab || event.modifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool MovesFocus(const QKeyEvent& event) {
+  return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 }  // namespace
 
 TFormMain::TFormMain(TDialogs& dialogs, TShell& shell, QWidget* parent)
@@ -96,6 +108,13 @@ void TFormMain::CreateControls() {
   RadioButton2 =
       Place(new QRadioButton(QStringLiteral("2-Fehler-Korrektur"), GroupBox), 24, 56, 113, 17);
   RadioButton2->setChecked(true);
+  // Of the two radio buttons only the checked one is a tab stop; arrows move between them.
+  for (QRadioButton* button : {RadioButton1, RadioButton2}) {
+    connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+  }
+  RadioButton1->setFocusPolicy(Qt::ClickFocus);
   Edit = Place(new QLineEdit(client), 16, 576, 689, 21);
   Edit->setReadOnly(true);
   Edit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -103,7 +122,7 @@ void TFormMain::CreateControls() {
   for (TTextBox* box : {MemoRSC, MemoInterLeaving, MemoReInterleaving, MemoAusgabe}) {
     box->setReadOnly(true);
   }
-  // Only the checked radio button is reached with Tab; everything else takes the focus by click.
+  // Everything but the checked radio button takes the focus by click only.
   for (QWidget* widget : std::initializer_list<QWidget*>{BitBtnOk, BitBtnLoeschen, Edit}) {
     widget->setFocusPolicy(Qt::ClickFocus);
   }
@@ -284,9 +303,11 @@ bool TFormMain::FilterInputKey(QKeyEvent* event) {
   const TKeyStroke stroke = KeyStrokeOf(*event);
   switch (stroke.Kind) {
     case TKeyKind::Navigation:
-    case TKeyKind::FocusChange:
     case TKeyKind::Delete:
       return false;
+    case TKeyKind::FocusChange:
+      if (MovesFocus(*event)) focusNextPrevChild(!IsBackwardTab(*event));
+      return true;
     case TKeyKind::Ignored:
       return true;
     case TKeyKind::Typed:
@@ -311,7 +332,11 @@ bool TFormMain::FilterInterleavedKey(QKeyEvent* event) {
     MemoInterLeavingKeyDown(key);
     return key == 0;
   }
-  if (stroke.Kind == TKeyKind::Navigation || stroke.Kind == TKeyKind::FocusChange) return false;
+  if (stroke.Kind == TKeyKind::FocusChange) {
+    if (MovesFocus(*event)) focusNextPrevChild(!IsBackwardTab(*event));
+    return true;
+  }
+  if (stroke.Kind == TKeyKind::Navigation) return false;
   for (char32_t key : stroke.Typed)
     memoInterleavingKeyPress(key);
   return true;

@@ -1,0 +1,152 @@
+#include "repair_marks.h"
+
+#include <algorithm>
+
+#include "read_columns.h"
+
+namespace korvalin {
+
+namespace {
+
+void AddRange(std::vector<TMarkRange>& out, std::size_t start, std::size_t length, TMarkKind kind) {
+  // Neighbouring characters of one kind become one range.
+  if (!out.empty() && out.back().Kind == kind && out.back().Start + out.back().Length == start) {
+    out.back().Length += length;
+  } else {
+    out.push_back({start, length, kind});
+  }
+}
+
+std::u32string Widen(const std::string& ascii) {
+  return {ascii.begin(), ascii.end()};
+}
+
+std::u32string Number(std::size_t value) {
+  return Widen(std::to_string(value));
+}
+
+std::u32string CaseName(TDecoderCase kase) {
+  switch (kase) {
+    case TDecoderCase::NoError:
+      return U"kein Fehler erkannt";
+    case TDecoderCase::OneErrorAtZero:
+      return U"ein Fehler an Stelle 0";
+    case TDecoderCase::OneError:
+      return U"ein Fehler";
+    case TDecoderCase::TwoErrorsA:
+      return U"zwei Fehler (Fall A)";
+    case TDecoderCase::TwoErrorsB:
+      return U"zwei Fehler (Fall B)";
+    case TDecoderCase::TwoErrorsC:
+      return U"zwei Fehler (Fall C)";
+    case TDecoderCase::IncompleteWord:
+      return U"unvollst\u00e4ndiges Wort";
+  }
+  return {};
+}
+
+std::u32string Verdict(const TWordReport& report, std::size_t code_length) {
+  const auto located = [&](std::size_t k) {
+    return U"Stelle " + Number(report.Located[k].Pos) + U" um " + Number(report.Located[k].Mag);
+  };
+  switch (report.Verdict) {
+    case TDecodeVerdict::Clean:
+      return U"Nichts zu korrigieren.";
+    case TDecodeVerdict::CorrectedOne:
+      return U"Korrigiert: " + located(0) + U".";
+    case TDecodeVerdict::CorrectedTwo:
+      return U"Korrigiert: " + located(0) + U" und " + located(1) + U".";
+    case TDecodeVerdict::NoSquareRoot:
+      return U"Nicht korrigierbar: die Gleichung f\u00fcr die Fehlerstellen hat keine L\u00f6sung "
+             U"(keine Quadratwurzel).";
+    case TDecodeVerdict::LocationOutsideWord: {
+      std::u32string places = Number(report.Located[0].Pos);
+      if (report.LocatedCount == 2) places += U" und " + Number(report.Located[1].Pos);
+      return U"Nicht korrigierbar: berechnete Stelle " + places +
+             U" liegt au\u00dferhalb des "
+             U"Wortes (Stellen 0 bis " +
+             Number(code_length - 1) + U").";
+    }
+    case TDecodeVerdict::EqualLocations:
+      return U"Nicht korrigierbar: beide berechneten Fehlerstellen sind Stelle " +
+             Number(report.Located[0].Pos) + U".";
+    case TDecodeVerdict::Incomplete:
+      return U"Nicht decodiert: das Wort ist k\u00fcrzer als " + Number(code_length) + U" Zeichen.";
+  }
+  return {};
+}
+
+}  // namespace
+
+void AppendDifferences(std::u32string_view text, std::u32string_view reference, TMarkKind kind,
+                       std::vector<TMarkRange>& out) {
+  const std::size_t length = std::min(text.size(), reference.size());
+  for (std::size_t i = 0; i < length; ++i) {
+    if (text[i] != reference[i]) AddRange(out, i, 1, kind);
+  }
+}
+
+TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
+                                std::u32string_view interleaved_now) {
+  TRepairMarks marks;
+  const std::u32string& code = pipeline.CodeText();
+  const std::size_t n = pipeline.CodeLength();
+  const std::size_t a = pipeline.DataLength();
+
+  if (!interleaved_now.empty() && !code.empty()) {
+    AppendDifferences(interleaved_now, ReadColumns(code, n), TMarkKind::Damaged, marks.Interleaved);
+  }
+
+  const std::u32string& deinterleaved = pipeline.DeinterleavedText();
+  for (std::size_t start = n; start < deinterleaved.size(); start += 2 * n) {
+    marks.Deinterleaved.push_back(
+        {start, std::min(n, deinterleaved.size() - start), TMarkKind::WordStripe});
+  }
+  const std::vector<TWordReport>& reports = pipeline.WordReports();
+  for (std::size_t w = 0; w < reports.size(); ++w) {
+    const std::size_t start = w * n;
+    if (reports[w].CountedUncorrectable() && start < deinterleaved.size()) {
+      marks.Deinterleaved.push_back(
+          {start, std::min(n, deinterleaved.size() - start), TMarkKind::Uncorrectable});
+    }
+  }
+  AppendDifferences(deinterleaved, code, TMarkKind::Damaged, marks.Deinterleaved);
+  for (std::size_t w = 0; w < reports.size(); ++w) {
+    const TWordReport& report = reports[w];
+    if (!report.Corrected()) continue;
+    for (std::size_t k = 0; k < report.LocatedCount; ++k) {
+      marks.Deinterleaved.push_back({w * n + report.Located[k].Pos, 1, TMarkKind::Corrected});
+    }
+  }
+
+  // Output character i was encoded as data character i mod a of code word i div a.
+  const std::u32string& output = pipeline.OutputText();
+  if (!reports.empty()) {
+    for (std::size_t i = 0; i < output.size(); ++i) {
+      const std::size_t at = i / a * n + (n - a) + i % a;
+      if (at >= code.size() || output[i] != code[at]) {
+        AddRange(marks.Output, i, 1, TMarkKind::WrongOutput);
+      }
+    }
+  }
+  return marks;
+}
+
+std::u32string DescribeCodeWord(const TCodingPipeline& pipeline, std::size_t index) {
+  std::u32string text = U"Codewort " + Number(index + 1);
+  const std::vector<TWordReport>& reports = pipeline.WordReports();
+  if (index >= reports.size()) return text;
+  const TWordReport& report = reports[index];
+  if (report.Verdict == TDecodeVerdict::Incomplete) {
+    return text + U"\n" + Verdict(report, pipeline.CodeLength());
+  }
+  text += U"\nSyndrome:";
+  for (std::size_t k = 0; k < report.SyndromeCount; ++k) {
+    text += (k == 0 ? U" S" : U", S") + Number(k) + U" = " + Number(report.Syndromes[k]);
+  }
+  text += U"\nFall: " + CaseName(report.Case);
+  text += U"\n" + Verdict(report, pipeline.CodeLength());
+  return text;
+}
+
+}  // namespace korvalin

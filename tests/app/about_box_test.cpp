@@ -1,0 +1,213 @@
+// The about box driven through its real widgets; the desktop shell is recorded instead of
+// starting a browser or a mail program.
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <memory>
+
+#include "recording_seams.h"
+#include "unit_about.h"
+
+namespace korvalin {
+
+class TAboutBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+
+  void window();
+  void captions_data();
+  void captions();
+  void linkButtons_data();
+  void linkButtons();
+  void closeButtonHides();
+  void escapeKeepsOpen();
+  void enterPressesMailButton();
+  void firstShowingCentred();
+  void reopensWhereMoved();
+  void tabStops_data();
+  void tabStops();
+  void programPicture();
+
+ private:
+  void ShowAndActivate();
+  QWidget* WidgetNamed(const QString& name) const;
+
+  std::unique_ptr<TRecordingShell> Shell_;
+  QPointer<TAboutBox> Box_;
+};
+
+void TAboutBoxTest::init() {
+  // A fresh box for every test: the box centres itself only at its first showing and keeps its
+  // place and focus afterwards, so a box handed on from the previous test would already have
+  // been shown, moved or closed.
+  Shell_ = std::make_unique<TRecordingShell>();
+  Box_ = new TAboutBox(*Shell_);
+}
+
+void TAboutBoxTest::cleanup() {
+  delete Box_.data();
+  Shell_.reset();
+}
+
+void TAboutBoxTest::ShowAndActivate() {
+  Box_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Box_));
+  Box_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(Box_));
+}
+
+QWidget* TAboutBoxTest::WidgetNamed(const QString& name) const {
+  if (name == QLatin1String("ButtonWebseite")) return Box_->ButtonWebseite;
+  if (name == QLatin1String("ButtonMail")) return Box_->ButtonMail;
+  if (name == QLatin1String("BitBtnSchliessen")) return Box_->BitBtnSchliessen;
+  if (name == QLatin1String("ProductName")) return Box_->ProductName;
+  if (name == QLatin1String("Version")) return Box_->Version;
+  return nullptr;
+}
+
+void TAboutBoxTest::window() {
+  ShowAndActivate();
+  QCOMPARE(Box_->windowTitle(), QStringLiteral("Info"));
+  QCOMPARE(Box_->size(), QSize(503, 432));
+  QCOMPARE(Box_->minimumSize(), QSize(503, 432));
+  QCOMPARE(Box_->maximumSize(), QSize(503, 432));
+  QVERIFY(!Box_->isModal());
+  QCOMPARE(Box_->windowModality(), Qt::NonModal);
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TAboutBoxTest::captions_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::newRow("ProductName") << QStringLiteral("ProductName") << QStringLiteral("Korvalin");
+  QTest::newRow("Version") << QStringLiteral("Version") << QStringLiteral("Version 1.3");
+  QTest::newRow("BitBtnSchliessen")
+      << QStringLiteral("BitBtnSchliessen") << QStringLiteral("&Schlie\u00dfen");
+}
+
+void TAboutBoxTest::captions() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  const QWidget* widget = WidgetNamed(name);
+  QVERIFY(widget != nullptr);
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    QCOMPARE(label->text(), caption);
+  } else {
+    QCOMPARE(qobject_cast<const QPushButton*>(widget)->text(), caption);
+  }
+}
+
+void TAboutBoxTest::linkButtons_data() {
+  QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("prefix");
+  QTest::newRow("web page") << QStringLiteral("ButtonWebseite") << QStringLiteral("http://");
+  QTest::newRow("mail") << QStringLiteral("ButtonMail") << QStringLiteral("Mailto:");
+}
+
+void TAboutBoxTest::linkButtons() {
+  QFETCH(QString, button);
+  QFETCH(QString, prefix);
+  ShowAndActivate();
+  auto* push_button = qobject_cast<QPushButton*>(WidgetNamed(button));
+  QVERIFY(push_button != nullptr);
+  const QString caption = push_button->text();
+  QVERIFY(!caption.isEmpty());
+
+  QTest::mouseClick(push_button, Qt::LeftButton);
+
+  QCOMPARE(Shell_->Log(), QStringList{QStringLiteral("Maximized: ") + prefix + caption});
+  QVERIFY(Box_->isVisible());
+}
+
+void TAboutBoxTest::closeButtonHides() {
+  ShowAndActivate();
+
+  QTest::mouseClick(Box_->BitBtnSchliessen, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  QVERIFY(!Box_.isNull());
+  QVERIFY(!Box_->isVisible());
+  QCOMPARE(Shell_->Log(), QStringList());
+}
+
+void TAboutBoxTest::escapeKeepsOpen() {
+  ShowAndActivate();
+
+  QTest::keyClick(Box_->windowHandle(), Qt::Key_Escape);
+  QCoreApplication::processEvents();
+
+  QVERIFY(Box_->isVisible());
+  QCOMPARE(Shell_->Log(), QStringList());
+}
+
+void TAboutBoxTest::enterPressesMailButton() {
+  ShowAndActivate();
+  QCOMPARE(QApplication::focusWidget(), Box_->ButtonMail);
+
+  QTest::keyClick(Box_->windowHandle(), Qt::Key_Return);
+
+  QCOMPARE(Shell_->Log(),
+           QStringList{QStringLiteral("Maximized: Mailto:") + Box_->ButtonMail->text()});
+  QVERIFY(Box_->isVisible());
+}
+
+void TAboutBoxTest::firstShowingCentred() {
+  ShowAndActivate();
+  const QPoint box_centre = Box_->frameGeometry().center();
+  const QPoint screen_centre = Box_->screen()->availableGeometry().center();
+  QVERIFY2((box_centre - screen_centre).manhattanLength() <= 4,
+           qPrintable(QStringLiteral("box centre (%1, %2), screen centre (%3, %4)")
+                          .arg(box_centre.x())
+                          .arg(box_centre.y())
+                          .arg(screen_centre.x())
+                          .arg(screen_centre.y())));
+}
+
+void TAboutBoxTest::reopensWhereMoved() {
+  ShowAndActivate();
+  Box_->move(10, 20);
+  QTRY_COMPARE(Box_->pos(), QPoint(10, 20));
+  QTest::mouseClick(Box_->BitBtnSchliessen, Qt::LeftButton);
+  QVERIFY(!Box_->isVisible());
+
+  Box_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(Box_));
+
+  QCOMPARE(Box_->pos(), QPoint(10, 20));
+}
+
+void TAboutBoxTest::tabStops_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<bool>("tab_stop");
+  QTest::newRow("ButtonWebseite") << QStringLiteral("ButtonWebseite") << false;
+  QTest::newRow("ButtonMail") << QStringLiteral("ButtonMail") << true;
+  QTest::newRow("BitBtnSchliessen") << QStringLiteral("BitBtnSchliessen") << true;
+}
+
+void TAboutBoxTest::tabStops() {
+  QFETCH(QString, name);
+  QFETCH(bool, tab_stop);
+  const QWidget* widget = WidgetNamed(name);
+  QVERIFY(widget != nullptr);
+  QCOMPARE(bool(widget->focusPolicy() & Qt::TabFocus), tab_stop);
+}
+
+void TAboutBoxTest::programPicture() {
+  const QPixmap picture = Box_->ProgramIcon->pixmap();
+  QVERIFY(!picture.isNull());
+  QCOMPARE(picture.size(), QSize(200, 147));
+}
+
+}  // namespace korvalin
+
+QTEST_MAIN(korvalin::TAboutBoxTest)
+#include "about_box_test.moc"

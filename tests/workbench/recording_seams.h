@@ -1,0 +1,64 @@
+#pragma once
+// Recording stand-ins for the message boxes and the desktop shell: instead of blocking on a modal
+// box or starting a viewer, they note what the windows asked for, so that a test can compare it.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "dialogs.h"
+#include "shell.h"
+
+namespace korvalin {
+
+class TRecordingDialogs final : public TDialogs {
+ public:
+  enum class TKind { Error, Information };
+  struct TMessage {
+    TKind Kind;
+    QString Text;
+  };
+
+  void ShowError(const QString& text) override { Messages.append({TKind::Error, text}); }
+  void ShowInformation(const QString& text) override {
+    Messages.append({TKind::Information, text});
+  }
+
+  // One line per box, "Fehler: <text>" or "Informationen: <text>", named after the box titles.
+  QStringList Log() const {
+    QStringList log;
+    for (const TMessage& message : Messages) {
+      log.append((message.Kind == TKind::Error ? QStringLiteral("Fehler: ")
+                                               : QStringLiteral("Informationen: ")) +
+                 message.Text);
+    }
+    return log;
+  }
+
+  QList<TMessage> Messages;
+};
+
+class TRecordingShell final : public TShell {
+ public:
+  struct TOpened {
+    QString Target;
+    TShowMode Mode;
+  };
+
+  void Open(const QString& target, TShowMode mode) override { Opened.append({target, mode}); }
+
+  // One line per call, "Normal: <target>" or "Maximized: <target>".
+  QStringList Log() const {
+    QStringList log;
+    for (const TOpened& opened : Opened) {
+      log.append((opened.Mode == TShowMode::Normal ? QStringLiteral("Normal: ")
+                                                   : QStringLiteral("Maximized: ")) +
+                 opened.Target);
+    }
+    return log;
+  }
+
+  QList<TOpened> Opened;
+};
+
+}  // namespace korvalin

@@ -1,0 +1,143 @@
+#include "repair_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "read_columns.h"
+
+namespace korvalin {
+namespace {
+
+// Positions covered by ranges of one kind.
+std::vector<std::size_t> Positions(const std::vector<TMarkRange>& ranges, TMarkKind kind) {
+  std::vector<std::size_t> positions;
+  for (const TMarkRange& range : ranges) {
+    if (range.Kind != kind) continue;
+    for (std::size_t i = 0; i < range.Length; ++i)
+      positions.push_back(range.Start + i);
+  }
+  std::sort(positions.begin(), positions.end());
+  return positions;
+}
+
+class RepairMarksTest : public ::testing::Test {
+ protected:
+  TCodingPipeline pipeline;
+
+  // Encodes and interleaves `input`; returns the interleaved text.
+  std::u32string Interleave(bool two_error_mode, std::u32string_view input) {
+    pipeline.Start(two_error_mode);
+    pipeline.SetInputText(std::u32string(input));
+    EXPECT_EQ(pipeline.Step(), U"");
+    EXPECT_EQ(pipeline.Step(), U"");
+    return pipeline.InterleavedText();
+  }
+  void Finish(const std::u32string& interleaved) {
+    pipeline.SetInterleavedText(interleaved);
+    EXPECT_EQ(pipeline.Step(), U"");
+    EXPECT_EQ(pipeline.Step(), U"");
+  }
+};
+
+TEST_F(RepairMarksTest, NothingIsMarkedButTheWordStripesOfAnUndamagedRun) {
+  const std::u32string interleaved = Interleave(true, U"HALLO WELT, WIE GEHT ES?");
+  EXPECT_TRUE(ComputeRepairMarks(pipeline, interleaved).Interleaved.empty());
+  Finish(interleaved);
+  const TRepairMarks marks = ComputeRepairMarks(pipeline, pipeline.InterleavedText());
+  EXPECT_TRUE(marks.Interleaved.empty());
+  EXPECT_TRUE(marks.Output.empty());
+  // Three code words of 12: the second one is striped.
+  EXPECT_EQ(marks.Deinterleaved, (std::vector<TMarkRange>{{12, 12, TMarkKind::WordStripe}}));
+}
+
+TEST_F(RepairMarksTest, ABurstOfWCharactersIsSpreadOverWWordsAndRepaired) {
+  const std::u32string input = U"EIN BURST WIRD AUF VIELE WOERTER VERTEILT.";
+  std::u32string interleaved = Interleave(false, input);
+  const std::size_t words = interleaved.size() / 6;
+  const std::size_t start = 7;
+  for (std::size_t i = start; i < start + words; ++i) {
+    interleaved[i] = interleaved[i] == U'Q' ? U'R' : U'Q';
+  }
+  // Live marks while overtyping, before the run goes on.
+  std::vector<std::size_t> burst(words);
+  for (std::size_t i = 0; i < words; ++i)
+    burst[i] = start + i;
+  EXPECT_EQ(Positions(ComputeRepairMarks(pipeline, interleaved).Interleaved, TMarkKind::Damaged),
+            burst);
+  EXPECT_EQ(ComputeRepairMarks(pipeline, interleaved).Interleaved,
+            (std::vector<TMarkRange>{{start, words, TMarkKind::Damaged}}));
+
+  Finish(interleaved);
+  ASSERT_EQ(pipeline.OutputText(), input);
+  const TRepairMarks marks = ComputeRepairMarks(pipeline, pipeline.InterleavedText());
+  const std::vector<std::size_t> damaged = Positions(marks.Deinterleaved, TMarkKind::Damaged);
+  ASSERT_EQ(damaged.size(), words);
+  std::vector<std::size_t> hit_words;
+  for (const std::size_t at : damaged)
+    hit_words.push_back(at / 6);
+  std::sort(hit_words.begin(), hit_words.end());
+  EXPECT_EQ(std::unique(hit_words.begin(), hit_words.end()), hit_words.end())
+      << "one damaged character per word";
+  EXPECT_EQ(Positions(marks.Deinterleaved, TMarkKind::Corrected), damaged);
+  EXPECT_TRUE(Positions(marks.Deinterleaved, TMarkKind::Uncorrectable).empty());
+  EXPECT_TRUE(marks.Output.empty());
+}
+
+TEST_F(RepairMarksTest, ThreeErrorsInOneWordAreNotSeenAndShowAsWrongOutput) {
+  std::u32string interleaved = Interleave(true, U"HALLO");
+  interleaved[5] = U'R';
+  interleaved[6] = U'I';
+  interleaved[7] = U'?';
+  Finish(interleaved);
+  ASSERT_EQ(pipeline.OutputText(), U"HRI?O");
+  const TRepairMarks marks = ComputeRepairMarks(pipeline, pipeline.InterleavedText());
+  EXPECT_EQ(Positions(marks.Interleaved, TMarkKind::Damaged), (std::vector<std::size_t>{5, 6, 7}));
+  EXPECT_EQ(Positions(marks.Deinterleaved, TMarkKind::Damaged),
+            (std::vector<std::size_t>{5, 6, 7}));
+  EXPECT_TRUE(Positions(marks.Deinterleaved, TMarkKind::Corrected).empty());
+  EXPECT_EQ(marks.Output, (std::vector<TMarkRange>{{1, 3, TMarkKind::WrongOutput}}));
+}
+
+TEST_F(RepairMarksTest, AMiscorrectionAndAnUncorrectableWordAreMarked) {
+  // Positions 1, 3 and 6 of HALLO's code word become Q, X and P: the decoder changes positions
+  // 10 and 2 and returns HAPLO A.
+  std::u32string interleaved = Interleave(true, U"HALLO");
+  interleaved[1] = U'Q';
+  interleaved[3] = U'X';
+  interleaved[6] = U'P';
+  Finish(interleaved);
+  TRepairMarks marks = ComputeRepairMarks(pipeline, pipeline.InterleavedText());
+  EXPECT_EQ(Positions(marks.Deinterleaved, TMarkKind::Corrected),
+            (std::vector<std::size_t>{2, 10}));
+  EXPECT_EQ(Positions(marks.Output, TMarkKind::WrongOutput), (std::vector<std::size_t>{2}));
+
+  // WLHALL overtyped to WLBILL: the single-error code locates position 6, beyond the word.
+  interleaved = Interleave(false, U"HALL");
+  ASSERT_EQ(interleaved, U"WLHALL");
+  Finish(U"WLBILL");
+  marks = ComputeRepairMarks(pipeline, pipeline.InterleavedText());
+  EXPECT_EQ(marks.Deinterleaved, (std::vector<TMarkRange>{{0, 6, TMarkKind::Uncorrectable},
+                                                          {2, 2, TMarkKind::Damaged}}));
+  EXPECT_EQ(marks.Output, (std::vector<TMarkRange>{{0, 2, TMarkKind::WrongOutput}}));
+}
+
+TEST_F(RepairMarksTest, DescribesWhatTheDecoderSawInAWord) {
+  std::u32string interleaved = Interleave(true, U"HALLO");
+  EXPECT_EQ(DescribeCodeWord(pipeline, 0), U"Codewort 1");
+  interleaved[5] = U'Z';
+  Finish(interleaved);
+  EXPECT_EQ(DescribeCodeWord(pipeline, 0),
+            U"Codewort 1\nSyndrome: S0 = 25, S1 = 1, S2 = 5, S3 = 25\nFall: ein Fehler\n"
+            U"Korrigiert: Stelle 5 um 25.");
+
+  Interleave(false, U"HALL");
+  Finish(U"WLBILL");  // the single-error code locates position 6
+  EXPECT_EQ(DescribeCodeWord(pipeline, 0),
+            U"Codewort 1\nSyndrome: S0 = 2, S1 = 12\nFall: ein Fehler\nNicht korrigierbar: "
+            U"berechnete Stelle 6 liegt au\u00dferhalb des Wortes (Stellen 0 bis 5).");
+}
+
+}  // namespace
+}  // namespace korvalin
