@@ -4,11 +4,16 @@
 # Packages to build the program: the toolchain, Qt 6 Widgets and the test libraries.
 KORVALIN_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
   libbenchmark-dev)
-# Packages to run it on a desktop: a font with the metrics of the layout, and the launcher that
-# opens the help file, web pages and mail.
-KORVALIN_RUN_PACKAGES=(fonts-liberation2 xdg-utils)
-# Packages for the tests that drive the real program on an X server.
-KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils)
+# The compiler of the help file, chmcmd (and chmls), from Free Pascal.
+KORVALIN_HELP_PACKAGES=(fp-utils-3.2.2)
+# The font with the metrics the windows were drawn with.
+KORVALIN_FONT_PACKAGES=(fonts-liberation2)
+# Packages to run it on a desktop: the launcher that opens the help file, web pages and mail, and
+# a viewer for the help file.
+KORVALIN_RUN_PACKAGES=(xdg-utils xchm)
+# Packages for the tests: a virtual X server and the tools that drive the real program on it,
+# a second reader of the help file, and clang with its fuzzing runtime.
+KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev)
 
 korvalin_missing_packages() {
   local package

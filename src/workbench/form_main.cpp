@@ -12,10 +12,13 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 
 #include "dialogs.h"
 #include "input_rules.h"
 #include "key_stroke.h"
+#include "mark_colours.h"
+#include "repair_marks.h"
 #include "shell.h"
 #include "text_box.h"
 
@@ -29,6 +32,22 @@ const QString WindowTitle = QStringLiteral(
 
 QString ToQString(const std::u32string& text) {
   return QString::fromStdU32String(text);
+}
+
+QString LegendText() {
+  const auto row = [](TMarkKind kind, const QString& meaning) {
+    return QStringLiteral(
+               "<tr><td style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
+               "<td>&nbsp;%2</td></tr>")
+        .arg(MarkColour(kind).name(), meaning);
+  };
+  return QStringLiteral("<table cellspacing=\"2\" cellpadding=\"0\">") +
+         row(TMarkKind::Damaged, QStringLiteral("\u00fcberschrieben")) +
+         row(TMarkKind::Corrected, QStringLiteral("korrigiert")) +
+         row(TMarkKind::Uncorrectable, QStringLiteral("nicht korrigierbar")) +
+         row(TMarkKind::WrongOutput, QStringLiteral("falsch ausgegeben")) +
+         row(TMarkKind::WordStripe, QStringLiteral("jedes zweite Codewort")) +
+         QStringLiteral("</table>");
 }
 
 template <class Widget>
@@ -116,6 +135,8 @@ void TFormMain::CreateControls() {
   }
   RadioButton1->setFocusPolicy(Qt::ClickFocus);
   Edit = Place(new QLineEdit(client), 16, 576, 689, 21);
+  LabelLegende = Place(new QLabel(LegendText(), client), 600, 184, 118, 96);
+  LabelLegende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Edit->setReadOnly(true);
   Edit->setContextMenuPolicy(Qt::NoContextMenu);
 
@@ -140,6 +161,11 @@ void TFormMain::CreateControls() {
     box->installEventFilter(this);
     box->viewport()->installEventFilter(this);
   }
+  // Overtyped characters are marked while the user types.
+  connect(MemoInterLeaving, &QPlainTextEdit::textChanged, this, [this] {
+    if (Pipeline_.Stage() != 2) return;
+    MemoInterLeaving->SetMarks(ComputeInterleavedMarks(Pipeline_, MemoInterLeaving->Text()));
+  });
   connect(BitBtnOk, &QPushButton::clicked, this, &TFormMain::BitBtnOkClick);
   connect(BitBtnLoeschen, &QPushButton::clicked, this, &TFormMain::BitBtnLoeschenClick);
   connect(RadioButton1, &QRadioButton::clicked, this, &TFormMain::RadioButton1Click);
@@ -183,6 +209,7 @@ void TFormMain::ApplyWindowState() {
   MemoInterLeaving->setReadOnly(!Pipeline_.InterleavedEditable());
   MemoInterLeaving->SetOvertypeOnly(Pipeline_.InterleavedEditable());
   GroupBox->setEnabled(Pipeline_.ModeGroupEnabled());
+  ApplyRepairMarks();
   switch (Pipeline_.FocusTarget()) {
     case TFocusTarget::ftInput:
       MemoEingabe->setFocus();
@@ -193,6 +220,29 @@ void TFormMain::ApplyWindowState() {
     case TFocusTarget::ftNone:
       break;
   }
+}
+
+void TFormMain::ApplyRepairMarks() {
+  const TRepairMarks marks = ComputeRepairMarks(Pipeline_, MemoInterLeaving->Text());
+  MemoRSC->SetMarks(marks.Code);
+  MemoInterLeaving->SetMarks(marks.Interleaved);
+  MemoReInterleaving->SetMarks(marks.Deinterleaved);
+  MemoAusgabe->SetMarks(marks.Output);
+}
+
+bool TFormMain::ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event) {
+  const QTextCursor cursor = box->cursorForPosition(event.pos());
+  const std::size_t index = box->CharacterIndexAt(cursor.position());
+  const std::size_t length = box->Text().size();
+  // Only over the text itself: the cursor of a point behind the last character is its end.
+  const bool over_text = index < length && box->cursorRect(cursor).bottom() >= event.pos().y();
+  if (!over_text) {
+    QToolTip::hideText();
+    return true;
+  }
+  QToolTip::showText(event.globalPos(),
+                     ToQString(DescribeCodeWord(Pipeline_, index / Pipeline_.CodeLength())), box);
+  return true;
 }
 
 void TFormMain::BitBtnOkClick() {
@@ -263,7 +313,7 @@ void TFormMain::memoInterleavingKeyPress(char32_t& key) {
   // Exactly the one character after the selection start is replaced; the caret ends behind it.
   const int start = cursor.selectionStart();
   cursor.setPosition(start);
-  cursor.setPosition(start + 1, QTextCursor::KeepAnchor);
+  cursor.setPosition(MemoInterLeaving->CharacterEndAt(start), QTextCursor::KeepAnchor);
   cursor.insertText(QString::fromUcs4(&key, 1));
   MemoInterLeaving->setTextCursor(cursor);
 }
@@ -283,6 +333,12 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::ContextMenu:
       return true;  // no context menu, also not from the menu key or Shift+F10
+    case QEvent::ToolTip:
+      if (watched == MemoRSC->viewport() || watched == MemoReInterleaving->viewport()) {
+        return ShowCodeWordToolTip(watched == MemoRSC->viewport() ? MemoRSC : MemoReInterleaving,
+                                   *static_cast<QHelpEvent*>(event));
+      }
+      return false;
     case QEvent::KeyPress:
       if (watched == MemoEingabe) return FilterInputKey(static_cast<QKeyEvent*>(event));
       if (watched == MemoInterLeaving) return FilterInterleavedKey(static_cast<QKeyEvent*>(event));

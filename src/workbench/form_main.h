@@ -10,6 +10,7 @@
 #include "pipeline.h"
 
 class QAction;
+class QHelpEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,8 @@ class TFormMain : public QMainWindow {
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;
   QLineEdit* Edit = nullptr;
+  // Explains the colours of the repair marks.
+  QLabel* LabelLegende = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -89,6 +92,8 @@ class TFormMain : public QMainWindow {
 
   void CreateControls();
   void ApplyWindowState();
+  void ApplyRepairMarks();
+  bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
   bool FilterInputKey(QKeyEvent* event);
   bool FilterInterleavedKey(QKeyEvent* event);
   bool FilterComposedText(TTextBox* box, QInputMethodEvent* event);

@@ -17,6 +17,13 @@ void AddRange(std::vector<TMarkRange>& out, std::size_t start, std::size_t lengt
   }
 }
 
+// Every second code word of a text of `length` characters.
+void AddWordStripes(std::size_t length, std::size_t n, std::vector<TMarkRange>& out) {
+  for (std::size_t start = n; start < length; start += 2 * n) {
+    out.push_back({start, std::min(n, length - start), TMarkKind::WordStripe});
+  }
+}
+
 std::u32string Widen(const std::string& ascii) {
   return {ascii.begin(), ascii.end()};
 }
@@ -86,6 +93,17 @@ void AppendDifferences(std::u32string_view text, std::u32string_view reference, 
   }
 }
 
+std::vector<TMarkRange> ComputeInterleavedMarks(const TCodingPipeline& pipeline,
+                                                std::u32string_view interleaved_now) {
+  std::vector<TMarkRange> marks;
+  const std::u32string& code = pipeline.CodeText();
+  if (!interleaved_now.empty() && !code.empty()) {
+    AppendDifferences(interleaved_now, ReadColumns(code, pipeline.CodeLength()), TMarkKind::Damaged,
+                      marks);
+  }
+  return marks;
+}
+
 TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
                                 std::u32string_view interleaved_now) {
   TRepairMarks marks;
@@ -93,15 +111,11 @@ TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
   const std::size_t n = pipeline.CodeLength();
   const std::size_t a = pipeline.DataLength();
 
-  if (!interleaved_now.empty() && !code.empty()) {
-    AppendDifferences(interleaved_now, ReadColumns(code, n), TMarkKind::Damaged, marks.Interleaved);
-  }
+  AddWordStripes(code.size(), n, marks.Code);
+  marks.Interleaved = ComputeInterleavedMarks(pipeline, interleaved_now);
 
   const std::u32string& deinterleaved = pipeline.DeinterleavedText();
-  for (std::size_t start = n; start < deinterleaved.size(); start += 2 * n) {
-    marks.Deinterleaved.push_back(
-        {start, std::min(n, deinterleaved.size() - start), TMarkKind::WordStripe});
-  }
+  AddWordStripes(deinterleaved.size(), n, marks.Deinterleaved);
   const std::vector<TWordReport>& reports = pipeline.WordReports();
   for (std::size_t w = 0; w < reports.size(); ++w) {
     const std::size_t start = w * n;

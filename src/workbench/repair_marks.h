@@ -29,6 +29,7 @@ struct TMarkRange {
 };
 
 struct TRepairMarks {
+  std::vector<TMarkRange> Code;
   std::vector<TMarkRange> Interleaved;
   std::vector<TMarkRange> Deinterleaved;
   std::vector<TMarkRange> Output;
@@ -40,6 +41,10 @@ struct TRepairMarks {
 // a kind they ascend and do not overlap.
 TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
                                 std::u32string_view interleaved_now);
+
+// The interleaved box's part of the marks alone, for marking live while the user overtypes.
+std::vector<TMarkRange> ComputeInterleavedMarks(const TCodingPipeline& pipeline,
+                                                std::u32string_view interleaved_now);
 
 // The positions where two texts differ, as ranges of `kind` (compared over the shorter length).
 void AppendDifferences(std::u32string_view text, std::u32string_view reference, TMarkKind kind,

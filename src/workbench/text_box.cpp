@@ -1,7 +1,11 @@
 #include "text_box.h"
 
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
+
+#include "mark_colours.h"
 
 namespace korvalin {
 
@@ -14,6 +18,7 @@ TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setUndoRedoEnabled(false);
   setTabChangesFocus(true);
   setFocusPolicy(Qt::ClickFocus);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowMarksInView(); });
 }
 
 void TTextBox::SetOvertypeOnly(bool locked) {
@@ -36,6 +41,68 @@ std::u32string TTextBox::Text() const {
 void TTextBox::SetText(const QString& text) {
   if (text.size() == document()->characterCount() - 1 && text == QText()) return;
   setPlainText(text);
+}
+
+void TTextBox::SetMarks(std::vector<TMarkRange> marks) {
+  Marks_ = std::move(marks);
+  MarkOffsets_.clear();
+  const QString text = QText();
+  if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSurrogate(); })) {
+    MarkOffsets_.reserve(static_cast<std::size_t>(text.size()) + 1);
+    for (int i = 0; i < text.size(); ++i) {
+      if (!text.at(i).isLowSurrogate() || i == 0 || !text.at(i - 1).isHighSurrogate()) {
+        MarkOffsets_.push_back(i);
+      }
+    }
+    MarkOffsets_.push_back(static_cast<int>(text.size()));
+  }
+  ShowMarksInView();
+}
+
+void TTextBox::ShowMarksInView() {
+  const int length = document()->characterCount() - 1;
+  const auto position = [&](std::size_t index) {
+    if (MarkOffsets_.empty()) return static_cast<int>(std::min<std::size_t>(index, length));
+    return MarkOffsets_[std::min(index, MarkOffsets_.size() - 1)];
+  };
+  const int first = cursorForPosition(QPoint(0, 0)).position();
+  const int last =
+      cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
+  QList<QTextEdit::ExtraSelection> selections;
+  for (const TMarkRange& mark : Marks_) {
+    const int start = position(mark.Start);
+    const int end = position(mark.Start + mark.Length);
+    if (end < first || start > last) continue;
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(document());
+    selection.cursor.setPosition(std::max(start, first));
+    selection.cursor.setPosition(std::min(end, length), QTextCursor::KeepAnchor);
+    selection.format.setBackground(MarkColour(mark.Kind));
+    selections.append(selection);
+  }
+  setExtraSelections(selections);
+}
+
+void TTextBox::resizeEvent(QResizeEvent* event) {
+  QPlainTextEdit::resizeEvent(event);
+  ShowMarksInView();
+}
+
+std::size_t TTextBox::CharacterIndexAt(int document_position) const {
+  const QString text = QText();
+  const qsizetype end = std::clamp<qsizetype>(document_position, 0, text.size());
+  std::size_t index = 0;
+  for (qsizetype i = 0; i < end; ++i) {
+    if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())) ++index;
+  }
+  return index;
+}
+
+int TTextBox::CharacterEndAt(int document_position) const {
+  const QTextDocument* doc = document();
+  const bool pair = doc->characterAt(document_position).isHighSurrogate() &&
+                    doc->characterAt(document_position + 1).isLowSurrogate();
+  return document_position + (pair ? 2 : 1);
 }
 
 bool TTextBox::canInsertFromMimeData(const QMimeData* source) const {

@@ -5,6 +5,9 @@
 
 #include <QPlainTextEdit>
 #include <string>
+#include <vector>
+
+#include "repair_marks.h"
 
 namespace korvalin {
 
@@ -24,13 +27,32 @@ class TTextBox : public QPlainTextEdit {
   // Replaces the whole text when it differs from what the box holds.
   void SetText(const QString& text);
 
+  // Paints the backgrounds of the given ranges (in characters, that is code points) in the
+  // colours of their kinds; later ranges paint over earlier ones. Only the ranges in view are
+  // handed to the text layout, and again whenever the view scrolls: on a long text the
+  // layout's cost grows with every range it is given.
+  void SetMarks(std::vector<TMarkRange> marks);
+  // The number of characters before a position of the text document (which counts a character
+  // beyond the Basic Multilingual Plane twice).
+  std::size_t CharacterIndexAt(int document_position) const;
+  // The document position behind the character that starts at `document_position`: one further,
+  // or two for a character beyond the Basic Multilingual Plane.
+  int CharacterEndAt(int document_position) const;
+
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  void ShowMarksInView();
+
   bool OvertypeOnly_ = false;
+  std::vector<TMarkRange> Marks_;
+  // Document position of each character and of the end, kept only while the text holds
+  // characters beyond the Basic Multilingual Plane (otherwise both counts agree).
+  std::vector<int> MarkOffsets_;
 };
 
 }  // namespace korvalin

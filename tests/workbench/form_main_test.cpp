@@ -28,8 +28,8 @@
 #include "codier1.h"
 #include "form_main.h"
 #include "recording_seams.h"
-#include "typing.h"
 #include "text_box.h"
+#include "typing.h"
 
 namespace korvalin {
 

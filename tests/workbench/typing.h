@@ -19,8 +19,8 @@ inline void Type(QWidget* widget, const QString& text) {
       QTest::keyClick(widget, static_cast<char>(ch));
     } else {
       const QString character = QString::fromUcs4(&ch, 1);
-      const auto key = ch <= 0xFF ? static_cast<Qt::Key>(character.toUpper().at(0).unicode())
-                                  : Qt::Key_unknown;
+      const auto key =
+          ch <= 0xFF ? static_cast<Qt::Key>(character.toUpper().at(0).unicode()) : Qt::Key_unknown;
       QTest::sendKeyEvent(QTest::Click, widget, key, character, Qt::NoModifier);
     }
   }
