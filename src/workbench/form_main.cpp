@@ -46,7 +46,7 @@ QString LegendText() {
          row(TMarkKind::Corrected, QStringLiteral("korrigiert")) +
          row(TMarkKind::Uncorrectable, QStringLiteral("nicht korrigierbar")) +
          row(TMarkKind::WrongOutput, QStringLiteral("falsch ausgegeben")) +
-         row(TMarkKind::WordStripe, QStringLiteral("jedes zweite Codewort")) +
+         row(TMarkKind::WordStripe, QStringLiteral("jedes 2. Codewort")) +
          QStringLiteral("</table>");
 }
 
@@ -135,7 +135,7 @@ void TFormMain::CreateControls() {
   }
   RadioButton1->setFocusPolicy(Qt::ClickFocus);
   Edit = Place(new QLineEdit(client), 16, 576, 689, 21);
-  LabelLegende = Place(new QLabel(LegendText(), client), 600, 184, 118, 96);
+  LabelLegende = Place(new QLabel(LegendText(), client), 600, 184, 112, 96);
   LabelLegende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Edit->setReadOnly(true);
   Edit->setContextMenuPolicy(Qt::NoContextMenu);
