@@ -12,7 +12,7 @@ namespace korvalin {
 inline QColor MarkColour(TMarkKind kind) {
   switch (kind) {
     case TMarkKind::WordStripe:
-      return {0xEC, 0xEC, 0xEC};
+      return {0xE0, 0xE0, 0xE0};
     case TMarkKind::Damaged:
       return {0xF7, 0xC4, 0x5E};
     case TMarkKind::Corrected:

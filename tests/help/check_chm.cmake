@@ -5,7 +5,9 @@
 #     and the contents name every page;
 #   - the chart inside is the one this build drew, byte for byte (chmls extract);
 #   - CHMLib, the library the help viewers on Linux read CHM files with, extracts every file
-#     byte for byte as it was written (extract_chmLib);
+#     byte for byte as it was handed to the compiler (extract_chmLib);
+#   - the pages are pure ASCII, and the contents and the index hold no character reference
+#     (viewers read both in the language's code page);
 #   - the file header carries the language 0x0407, German (Germany).
 #
 # cmake -DCHMLS=... -DEXTRACT_CHMLIB=... -DHELP_FILE=... -DCHART=... -DHELP_SOURCE_DIR=...
@@ -13,7 +15,7 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-foreach(variable CHMLS EXTRACT_CHMLIB HELP_FILE CHART HELP_SOURCE_DIR WORK_DIR)
+foreach(variable CHMLS EXTRACT_CHMLIB HELP_FILE CHART HELP_SOURCE_DIR HELP_STAGE_DIR WORK_DIR)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "check_chm.cmake: ${variable} is not set")
   endif()
@@ -113,7 +115,7 @@ else()
     if(name STREQUAL "burst_chart.png")
       set(original ${CHART})
     else()
-      set(original ${HELP_SOURCE_DIR}/${name})
+      set(original ${HELP_STAGE_DIR}/${name})
     endif()
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK_DIR}/chmlib/${name}
                             ${original} RESULT_VARIABLE result)
@@ -122,6 +124,22 @@ else()
     endif()
   endforeach()
 endif()
+
+# Encodings: what the viewers get.
+foreach(name IN LISTS sources)
+  if(EXISTS ${WORK_DIR}/chmlib/${name})
+    file(READ ${WORK_DIR}/chmlib/${name} bytes HEX)
+    if(name MATCHES "\\.html$" AND bytes MATCHES "^(..)*[89a-f].")
+      list(APPEND failures "${name} in the help file is not pure ASCII")
+    endif()
+    if(name MATCHES "\\.hh[ck]$")
+      file(READ ${WORK_DIR}/chmlib/${name} text)
+      if(text MATCHES "&[A-Za-z#][A-Za-z0-9]*;")
+        list(APPEND failures "${name} in the help file holds a character reference")
+      endif()
+    endif()
+  endif()
+endforeach()
 
 # The language in the file header: a little-endian LCID at offset 0x14.
 file(READ ${HELP_FILE} language OFFSET 20 LIMIT 4 HEX)
