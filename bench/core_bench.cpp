@@ -10,6 +10,7 @@
 
 #include "codier.h"
 #include "codier1.h"
+#include "sample_text.h"
 
 namespace korvalin {
 namespace {
@@ -17,13 +18,7 @@ namespace {
 constexpr std::size_t TextLength = 1 << 21;  // 2 Mi characters, 8 MiB of data text
 
 std::u32string SampleText() {
-  static const std::u32string pool = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ ,.?!";
-  std::mt19937 rng(1);
-  std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-  std::u32string text(TextLength, U' ');
-  for (char32_t& ch : text)
-    ch = pool[pick(rng)];
-  return text;
+  return bench::AlphabetText(TextLength, 1);
 }
 
 // Changes `errors` different characters of every code word.

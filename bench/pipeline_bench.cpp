@@ -8,26 +8,17 @@
 #include <string>
 
 #include "pipeline.h"
+#include "sample_text.h"
 
 namespace korvalin {
 namespace {
-
-std::u32string SampleInput(std::size_t length) {
-  static const std::u32string pool = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ ,.?!";
-  std::mt19937 rng(3);
-  std::uniform_int_distribution<std::size_t> pick(0, pool.size() - 1);
-  std::u32string text(length, U' ');
-  for (char32_t& ch : text)
-    ch = pool[pick(rng)];
-  return text;
-}
 
 template <bool TwoErrorMode>
 void Cycle(benchmark::State& state) {
   const auto length = static_cast<std::size_t>(state.range(0));
   TCodingPipeline pipeline;
   pipeline.Start(TwoErrorMode);
-  pipeline.SetInputText(SampleInput(length));
+  pipeline.SetInputText(bench::AlphabetText(length, 3));
   // One run first, so that the texts have their capacity and the measured runs show the steady
   // state rather than the operating system's first touch of fresh pages.
   for (int stage = 0; stage < 4; ++stage)

@@ -210,17 +210,11 @@ TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
 }
 
 std::u32string TRSC::Encode(std::u32string_view data) const {
-  detail::RequireLength("TRSC::Encode", DataLength, data.size());
-  std::u32string word(CodeLength, U' ');
-  EncodeInto(data, word.data());
-  return word;
+  return detail::EncodeWord(*this, "TRSC::Encode", data);
 }
 
 std::u32string TRSC::Decode(std::u32string_view word) {
-  detail::RequireLength("TRSC::Decode", CodeLength, word.size());
-  std::u32string data(DataLength, U' ');
-  DecodeInto(word, data.data());
-  return data;
+  return detail::DecodeWord(*this, "TRSC::Decode", word);
 }
 
 void TRSC::ResetCounters() noexcept {

@@ -88,17 +88,11 @@ TWordReport TRSC1::DecodeInto(std::u32string_view word, char32_t* out) {
 }
 
 std::u32string TRSC1::Encode(std::u32string_view data) const {
-  detail::RequireLength("TRSC1::Encode", DataLength, data.size());
-  std::u32string word(CodeLength, U' ');
-  EncodeInto(data, word.data());
-  return word;
+  return detail::EncodeWord(*this, "TRSC1::Encode", data);
 }
 
 std::u32string TRSC1::Decode(std::u32string_view word) {
-  detail::RequireLength("TRSC1::Decode", CodeLength, word.size());
-  std::u32string data(DataLength, U' ');
-  DecodeInto(word, data.data());
-  return data;
+  return detail::DecodeWord(*this, "TRSC1::Decode", word);
 }
 
 void TRSC1::ResetCounters() noexcept {

@@ -15,6 +15,26 @@ namespace korvalin::detail {
 void RequireLength(const char* operation, std::size_t expected, std::size_t given);
 void RequireWholeWords(const char* operation, std::size_t word_length, std::size_t given);
 
+// The code word of one data word; throws std::invalid_argument naming `operation` for a word
+// of another length.
+template <class Code>
+std::u32string EncodeWord(const Code& code, const char* operation, std::u32string_view data) {
+  RequireLength(operation, Code::DataLength, data.size());
+  std::u32string word(Code::CodeLength, U' ');
+  code.EncodeInto(data, word.data());
+  return word;
+}
+
+// The data word of one code word, counted in the code's counters; throws
+// std::invalid_argument naming `operation` for a word of another length.
+template <class Code>
+std::u32string DecodeWord(Code& code, const char* operation, std::u32string_view word) {
+  RequireLength(operation, Code::CodeLength, word.size());
+  std::u32string data(Code::DataLength, U' ');
+  code.DecodeInto(word, data.data());
+  return data;
+}
+
 // Appends the code words of all data words in `data` (a whole number of them) to `out`.
 template <class Code>
 void EncodeWords(const Code& code, std::u32string_view data, std::u32string& out) {
