@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <array>
 #include <random>
 
 #include "form_main.h"
@@ -174,7 +175,8 @@ void EventStormTest::StormKeepsEveryInvariant() {
     } else if (action < 96) {
       window.BitBtnLoeschen->click();
     } else if (action < 98) {
-      (pick(2) == 0 ? window.Hilfe : window.Info)->trigger();
+      // Beenden only asks the event loop to end; the storm runs outside of it.
+      std::array{window.Hilfe, window.Info, window.Beenden}[pick(3)]->trigger();
     } else {
       window.MemoEingabe->setFocus();
       testing::Type(window.MemoEingabe, RandomText(rng, 12));
