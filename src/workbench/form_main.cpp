@@ -65,18 +65,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
   return label;
 }
 
-// Tab and Shift+Tab in the two editable boxes move the focus as QWidget does (backwards with
-// Shift or as Backtab, not at all with Ctrl or Alt) and never reach the box: left to the box, the
-// key types a tab character whenever no other control takes the focus, as during a run, when the
-// mode group is disabled and every other control takes the focus by click only.
-bool IsBackwardTab(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Backtab || event.modifiers().testFlag(Qt::ShiftModifier);
-}
-
-bool MovesFocus(const QKeyEvent& event) {
-  return !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-}
-
 }  // namespace
 
 TFormMain::TFormMain(TDialogs& dialogs, TShell& shell, QWidget* parent)
@@ -362,23 +350,39 @@ bool TFormMain::FilterInputKey(QKeyEvent* event) {
     case TKeyKind::Delete:
       return false;
     case TKeyKind::FocusChange:
-      if (MovesFocus(*event)) focusNextPrevChild(!IsBackwardTab(*event));
+      MoveFocusByTab(*event);
       return true;
     case TKeyKind::Ignored:
       return true;
     case TKeyKind::Typed:
       break;
   }
-  for (char32_t key : stroke.Typed) {
-    MemoEingabeKeyPress(key);
-    if (key == 0) continue;
-    if (key == CopyCode || key == BackspaceCode || key == PasteCode || key == CutCode) {
-      // The box carries out the editing command of this very key itself.
-      return stroke.Typed.size() != 1;
-    }
-    MemoEingabe->insertPlainText(QString::fromUcs4(&key, 1));
+  for (const char32_t key : stroke.Typed) {
+    // The box carries out the editing command of this very key itself.
+    if (TypeIntoInput(key)) return stroke.Typed.size() != 1;
   }
   return true;
+}
+
+// Feeds one typed character through the input filter and inserts what it lets through. Returns
+// true for an editing command (copy, backspace, paste, cut), which the box has to carry out.
+bool TFormMain::TypeIntoInput(char32_t key) {
+  MemoEingabeKeyPress(key);
+  if (key == 0) return false;
+  if (IsEditingCommand(key)) return true;
+  MemoEingabe->insertPlainText(QString::fromUcs4(&key, 1));
+  return false;
+}
+
+// Tab and Shift+Tab in the two editable boxes move the focus as QWidget does (backwards with
+// Shift or as Backtab, not at all with Ctrl or Alt) and never reach the box: left to the box, the
+// key types a tab character whenever no other control takes the focus, as during a run, when the
+// mode group is disabled and every other control takes the focus by click only.
+void TFormMain::MoveFocusByTab(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return;
+  const bool backward =
+      event.key() == Qt::Key_Backtab || event.modifiers().testFlag(Qt::ShiftModifier);
+  focusNextPrevChild(!backward);
 }
 
 bool TFormMain::FilterInterleavedKey(QKeyEvent* event) {
@@ -389,7 +393,7 @@ bool TFormMain::FilterInterleavedKey(QKeyEvent* event) {
     return key == 0;
   }
   if (stroke.Kind == TKeyKind::FocusChange) {
-    if (MovesFocus(*event)) focusNextPrevChild(!IsBackwardTab(*event));
+    MoveFocusByTab(*event);
     return true;
   }
   if (stroke.Kind == TKeyKind::Navigation) return false;
@@ -403,11 +407,7 @@ bool TFormMain::FilterComposedText(TTextBox* box, QInputMethodEvent* event) {
   // unfinished composition is not shown.
   for (char32_t key : event->commitString().toStdU32String()) {
     if (box == MemoEingabe) {
-      MemoEingabeKeyPress(key);
-      if (key != 0 && key != CopyCode && key != BackspaceCode && key != PasteCode &&
-          key != CutCode) {
-        MemoEingabe->insertPlainText(QString::fromUcs4(&key, 1));
-      }
+      TypeIntoInput(key);  // a composed control character commands nothing
     } else {
       memoInterleavingKeyPress(key);
     }

@@ -95,6 +95,8 @@ class TFormMain : public QMainWindow {
   void ApplyRepairMarks();
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
   bool FilterInputKey(QKeyEvent* event);
+  bool TypeIntoInput(char32_t key);
+  void MoveFocusByTab(const QKeyEvent& event);
   bool FilterInterleavedKey(QKeyEvent* event);
   bool FilterComposedText(TTextBox* box, QInputMethodEvent* event);
 

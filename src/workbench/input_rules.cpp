@@ -17,8 +17,7 @@ constexpr bool IsAlphabetCharacter(char32_t ch) {
 
 std::optional<char32_t> FilterInputCharacter(char32_t typed) {
   const char32_t ch = ToCapital(typed);
-  const bool editing = ch == CopyCode || ch == BackspaceCode || ch == PasteCode || ch == CutCode;
-  if (editing || IsAlphabetCharacter(ch)) return ch;
+  if (IsEditingCommand(ch) || IsAlphabetCharacter(ch)) return ch;
   return std::nullopt;
 }
 

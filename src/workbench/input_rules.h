@@ -11,6 +11,11 @@ inline constexpr char32_t BackspaceCode = 8;
 inline constexpr char32_t PasteCode = 22;
 inline constexpr char32_t CutCode = 24;
 
+// Copy, backspace, paste and cut: typed characters that the box carries out as commands.
+constexpr bool IsEditingCommand(char32_t ch) {
+  return ch == CopyCode || ch == BackspaceCode || ch == PasteCode || ch == CutCode;
+}
+
 // The input box: a lower-case letter a..z becomes its capital; the result is let through when
 // it is copy, backspace, paste, cut, the blank, "!", ",", ".", "?" or A..Z, and discarded
 // (no value) otherwise.
