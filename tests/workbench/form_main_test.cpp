@@ -133,6 +133,7 @@ class TFormMainTest : public QObject {
   void noTabStops_data();
   void noTabStops();
   void twoErrorModeAtStart();
+  void onlyTheCheckedRadioButtonIsATabStop();
 
   void quitEndsEventLoop_data();
   void quitEndsEventLoop();
@@ -440,7 +441,9 @@ void TFormMainTest::tabMovesFocusOnly() {
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus != nullptr);
   if (to_mode_group) {
-    QVERIFY2(Form_->GroupBox->isAncestorOf(focus), focus->metaObject()->className());
+    // Of the two radio buttons only the checked one is a tab stop.
+    QCOMPARE(focus, Form_->RadioButton2->isChecked() ? static_cast<QWidget*>(Form_->RadioButton2)
+                                                     : static_cast<QWidget*>(Form_->RadioButton1));
   } else {
     QCOMPARE(focus, box);
   }
@@ -1023,6 +1026,15 @@ void TFormMainTest::noTabStops() {
   const QWidget* widget = WidgetNamed(name);
   QVERIFY(widget != nullptr);
   QVERIFY(!(widget->focusPolicy() & Qt::TabFocus));
+}
+
+void TFormMainTest::onlyTheCheckedRadioButtonIsATabStop() {
+  QVERIFY(Form_->RadioButton2->focusPolicy() & Qt::TabFocus);
+  QVERIFY(!(Form_->RadioButton1->focusPolicy() & Qt::TabFocus));
+  QTest::mouseClick(Form_->RadioButton1, Qt::LeftButton);
+  QVERIFY(Form_->RadioButton1->isChecked());
+  QVERIFY(Form_->RadioButton1->focusPolicy() & Qt::TabFocus);
+  QVERIFY(!(Form_->RadioButton2->focusPolicy() & Qt::TabFocus));
 }
 
 void TFormMainTest::twoErrorModeAtStart() {
