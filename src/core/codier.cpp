@@ -165,12 +165,12 @@ void TRSC::EncodeInto(std::u32string_view data, char32_t* out) const {
   for (std::size_t k = 0; k < 4; ++k) {
     out[k] = CharOf(static_cast<std::uint8_t>(Quotient(Reduce31(numerators[k]), CheckDivisors[k])));
   }
-  std::copy(data.begin(), data.end(), out + CheckLength);
+  std::copy_n(data.data(), DataLength, out + CheckLength);
 }
 
 TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
   const TSyndromes s = Syndromes(word);
-  std::copy(word.begin() + CheckLength, word.end(), out);
+  std::copy_n(word.data() + CheckLength, DataLength, out);
   TWordReport report;
   for (std::size_t k = 0; k < 4; ++k)
     report.Syndromes[k] = static_cast<TSymbol>(s[k]);

@@ -59,7 +59,7 @@ void TRSC1::EncodeInto(std::u32string_view data, char32_t* out) const {
   const auto [s0, s1] = DataSums(data);
   out[0] = CharOf(static_cast<std::uint8_t>(Reduce31(s1 - s0)));
   out[1] = CharOf(static_cast<std::uint8_t>(Reduce31(-s1)));
-  std::copy(data.begin(), data.end(), out + CheckLength);
+  std::copy_n(data.data(), DataLength, out + CheckLength);
 }
 
 TWordReport TRSC1::DecodeInto(std::u32string_view word, char32_t* out) {
@@ -67,7 +67,7 @@ TWordReport TRSC1::DecodeInto(std::u32string_view word, char32_t* out) {
   TWordReport report;
   report.Syndromes = {static_cast<TSymbol>(s.S0), static_cast<TSymbol>(s.S1), 0, 0};
   report.SyndromeCount = 2;
-  std::copy(word.begin() + CheckLength, word.end(), out);
+  std::copy_n(word.data() + CheckLength, DataLength, out);
   const TSingleError error = Locate(s.S0, s.S1);
   if (s.S0 == 0) return report;  // Case NoError, Verdict Clean
   report.Case = TDecoderCase::OneError;

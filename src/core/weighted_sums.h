@@ -23,20 +23,21 @@ constexpr std::int32_t Power(std::size_t j, std::size_t k) {
 
 template <std::size_t Offset, std::size_t k, std::size_t N, std::size_t... I>
 std::int32_t WeightedSum(const std::array<std::int32_t, N>& x, std::index_sequence<I...>) {
-  return Reduce31(((Power(I + Offset, k) * x[I]) + ...));
+  // Every weight and symbol is non-negative, so the plain remainder is the reduced value.
+  const auto sum = static_cast<std::uint32_t>(((Power(I + Offset, k) * x[I]) + ...));
+  return static_cast<std::int32_t>(sum % static_cast<std::uint32_t>(FieldOrder));
 }
 
 template <std::size_t Offset, std::size_t N, std::size_t... I, std::size_t... k>
-std::array<std::int32_t, sizeof...(k)> WeightedSums(const char32_t* chars,
-                                                    std::index_sequence<I...> positions,
-                                                    std::index_sequence<k...>) {
+[[gnu::always_inline]] inline std::array<std::int32_t, sizeof...(k)> WeightedSums(
+    const char32_t* chars, std::index_sequence<I...> positions, std::index_sequence<k...>) {
   const std::array<std::int32_t, N> x = {SymbolOf(chars[I])...};
   return {WeightedSum<Offset, k>(x, positions)...};
 }
 
 // The K reduced sums over the N characters at `chars`, position i weighted by (i + Offset)^k.
 template <std::size_t N, std::size_t K, std::size_t Offset>
-std::array<std::int32_t, K> WeightedSums(const char32_t* chars) {
+[[gnu::always_inline]] inline std::array<std::int32_t, K> WeightedSums(const char32_t* chars) {
   return WeightedSums<Offset, N>(chars, std::make_index_sequence<N>{},
                                  std::make_index_sequence<K>{});
 }
