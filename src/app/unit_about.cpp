@@ -10,18 +10,9 @@
 
 #include "program_picture.h"
 #include "shell.h"
+#include "window_layout.h"
 
 namespace korvalin {
-
-namespace {
-
-template <class Widget>
-Widget* Place(Widget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
-}  // namespace
 
 TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -30,9 +21,7 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
   setWindowTitle(QStringLiteral("Info"));
   setModal(false);
   setFixedSize(503, 432);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(WindowFont());
 
   // A lowered outer bevel around a raised inner one.
   Panel1 = Place(new QFrame(this), 8, 8, 401, 273);
@@ -59,10 +48,8 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
       Place(new QPushButton(QStringLiteral(KORVALIN_MAIL_ADDRESS), Panel1), 184, 136, 153, 25);
   Comments = Place(new QLabel(QString(), Panel1), 8, 184, 185, 13);
   // Labels without word wrap size themselves to their text from their top left corner.
-  for (QLabel* label : {ProductName, Version, Comments}) {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->adjustSize();
-  }
+  for (QLabel* label : {ProductName, Version, Comments})
+    FitToText(label);
   Label1 = Place(new QLabel(QString(), Panel1), 8, 224, 151, 26);
   Label1->setWordWrap(true);
   BitBtnSchliessen = Place(new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),

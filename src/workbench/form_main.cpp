@@ -21,6 +21,7 @@
 #include "repair_marks.h"
 #include "shell.h"
 #include "text_box.h"
+#include "window_layout.h"
 
 namespace korvalin {
 
@@ -50,18 +51,11 @@ QString LegendText() {
          QStringLiteral("</table>");
 }
 
-template <class Widget>
-Widget* Place(Widget* widget, int left, int top, int width, int height) {
-  widget->setGeometry(left, top, width, height);
-  return widget;
-}
-
 // A label that sizes itself to its text from its top left corner, as the layout's labels do;
 // the given size is the one the layout was drawn with.
 QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
   auto* label = Place(new QLabel(text, parent), left, top, width, height);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->adjustSize();
+  FitToText(label);
   return label;
 }
 
@@ -77,9 +71,7 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::CreateControls() {
   setWindowTitle(WindowTitle);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(WindowFont());
 
   Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TFormMain::HilfeClick);
   Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);

@@ -9,6 +9,16 @@
 
 namespace korvalin {
 
+namespace {
+
+// Whether UTF-16 unit `i` of `text` begins a character, that is, is not the second half of a
+// surrogate pair.
+bool BeginsCharacter(const QString& text, qsizetype i) {
+  return !(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate());
+}
+
+}  // namespace
+
 TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setWordWrapMode(QTextOption::WrapAnywhere);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -50,9 +60,7 @@ void TTextBox::SetMarks(std::vector<TMarkRange> marks) {
   if (std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSurrogate(); })) {
     MarkOffsets_.reserve(static_cast<std::size_t>(text.size()) + 1);
     for (int i = 0; i < text.size(); ++i) {
-      if (!text.at(i).isLowSurrogate() || i == 0 || !text.at(i - 1).isHighSurrogate()) {
-        MarkOffsets_.push_back(i);
-      }
+      if (BeginsCharacter(text, i)) MarkOffsets_.push_back(i);
     }
     MarkOffsets_.push_back(static_cast<int>(text.size()));
   }
@@ -93,7 +101,7 @@ std::size_t TTextBox::CharacterIndexAt(int document_position) const {
   const qsizetype end = std::clamp<qsizetype>(document_position, 0, text.size());
   std::size_t index = 0;
   for (qsizetype i = 0; i < end; ++i) {
-    if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate())) ++index;
+    if (BeginsCharacter(text, i)) ++index;
   }
   return index;
 }

@@ -1,0 +1,31 @@
+#pragma once
+// What both windows share in laying out their controls: fixed places in pixels and the font
+// the layout was drawn with.
+
+#include <QFont>
+#include <QLabel>
+
+namespace korvalin {
+
+// Puts `widget` at a fixed place in its parent and returns it.
+template <class Widget>
+Widget* Place(Widget* widget, int left, int top, int width, int height) {
+  widget->setGeometry(left, top, width, height);
+  return widget;
+}
+
+// "MS Sans Serif" with a character height of 11 pixels (8 points at 96 dpi); the program entry
+// maps the family onto a font with the same metrics.
+inline QFont WindowFont() {
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  return font;
+}
+
+// A label without word wrap sizes itself to its text from its top left corner.
+inline void FitToText(QLabel* label) {
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->adjustSize();
+}
+
+}  // namespace korvalin
