@@ -17,7 +17,7 @@
 #include "dialogs.h"
 #include "input_rules.h"
 #include "key_stroke.h"
-#include "mark_colours.h"
+#include "mark_legend.h"
 #include "repair_marks.h"
 #include "shell.h"
 #include "text_box.h"
@@ -33,22 +33,6 @@ const QString WindowTitle = QStringLiteral(
 
 QString ToQString(const std::u32string& text) {
   return QString::fromStdU32String(text);
-}
-
-QString LegendText() {
-  const auto row = [](TMarkKind kind, const QString& meaning) {
-    return QStringLiteral(
-               "<tr><td style=\"background-color:%1\">&nbsp;&nbsp;&nbsp;&nbsp;</td>"
-               "<td>&nbsp;%2</td></tr>")
-        .arg(MarkColour(kind).name(), meaning);
-  };
-  return QStringLiteral("<table cellspacing=\"2\" cellpadding=\"0\">") +
-         row(TMarkKind::Damaged, QStringLiteral("\u00fcberschrieben")) +
-         row(TMarkKind::Corrected, QStringLiteral("korrigiert")) +
-         row(TMarkKind::Uncorrectable, QStringLiteral("nicht korrigierbar")) +
-         row(TMarkKind::WrongOutput, QStringLiteral("falsch ausgegeben")) +
-         row(TMarkKind::WordStripe, QStringLiteral("jedes 2. Codewort")) +
-         QStringLiteral("</table>");
 }
 
 // A label that sizes itself to its text from its top left corner, as the layout's labels do;
@@ -115,8 +99,8 @@ void TFormMain::CreateControls() {
   }
   RadioButton1->setFocusPolicy(Qt::ClickFocus);
   Edit = Place(new QLineEdit(client), 16, 576, 689, 21);
-  LabelLegende = Place(new QLabel(LegendText(), client), 600, 184, 112, 96);
-  LabelLegende->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Legende = Place(new TTextBox(client), 600, 184, 124, 96);
+  ShowMarkLegend(*Legende);
   Edit->setReadOnly(true);
   Edit->setContextMenuPolicy(Qt::NoContextMenu);
 

@@ -61,8 +61,8 @@ class TFormMain : public QMainWindow {
   QRadioButton* RadioButton1 = nullptr;
   QRadioButton* RadioButton2 = nullptr;
   QLineEdit* Edit = nullptr;
-  // Explains the colours of the repair marks.
-  QLabel* LabelLegende = nullptr;
+  // Explains the repair marks: their colours and their lines.
+  TTextBox* Legende = nullptr;
 
  public slots:
   void BitBtnOkClick();

@@ -85,7 +85,7 @@ void TTextBox::ShowMarksInView() {
     selection.cursor = QTextCursor(document());
     selection.cursor.setPosition(std::max(start, first));
     selection.cursor.setPosition(std::min(end, length), QTextCursor::KeepAnchor);
-    selection.format.setBackground(MarkColour(mark.Kind));
+    selection.format = MarkFormat(mark.Kind);
     selections.append(selection);
   }
   setExtraSelections(selections);

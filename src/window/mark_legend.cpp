@@ -1,0 +1,53 @@
+#include "mark_legend.h"
+
+#include <QStringList>
+#include <vector>
+
+#include "repair_marks.h"
+#include "text_box.h"
+
+namespace korvalin {
+
+namespace {
+
+struct TLegendRow {
+  TMarkKind Kind;
+  const char16_t* Meaning;
+};
+
+constexpr TLegendRow LegendRows[] = {
+    {TMarkKind::Damaged, u"\u00fcberschrieben"},
+    {TMarkKind::Corrected, u"korrigiert"},
+    {TMarkKind::Uncorrectable, u"nicht korrigierbar"},
+    {TMarkKind::WrongOutput, u"falsch ausgegeben"},
+    {TMarkKind::WordStripe, u"jedes 2. Codewort"},
+};
+
+// The marked sample in front of each meaning, with a no-break space on either side so that the
+// lines over and under it show clearly.
+const QString Sample = QStringLiteral("\u00a0Ab\u00a0");
+
+}  // namespace
+
+void ShowMarkLegend(TTextBox& box) {
+  box.setReadOnly(true);
+  box.setFrameShape(QFrame::NoFrame);
+  box.setFocusPolicy(Qt::NoFocus);
+  box.setTextInteractionFlags(Qt::NoTextInteraction);
+  box.viewport()->setAutoFillBackground(false);
+  box.document()->setDocumentMargin(0);
+
+  QStringList lines;
+  std::vector<TMarkRange> marks;
+  std::size_t start = 0;
+  for (const TLegendRow& row : LegendRows) {
+    const QString line = Sample + QLatin1Char(' ') + QString::fromUtf16(row.Meaning);
+    marks.push_back({start, static_cast<std::size_t>(Sample.size()), row.Kind});
+    start += static_cast<std::size_t>(line.size()) + 1;  // and the line break
+    lines.append(line);
+  }
+  box.SetText(lines.join(QLatin1Char('\n')));
+  box.SetMarks(std::move(marks));
+}
+
+}  // namespace korvalin
