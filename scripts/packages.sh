@@ -14,6 +14,9 @@ KORVALIN_RUN_PACKAGES=(xdg-utils xchm)
 # Packages for the tests: a virtual X server and the tools that drive the real program on it,
 # a second reader of the help file, and clang with its fuzzing runtime.
 KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev)
+# Packages for reading the real program as a screen reader does: a session bus, the desktop's
+# accessibility bus and registry, and their Python bindings.
+KORVALIN_A11Y_TEST_PACKAGES=(dbus dbus-bin at-spi2-core python3-pyatspi procps)
 
 korvalin_missing_packages() {
   local package

@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include "dialogs.h"
+#include "form_main_accessibility.h"
 #include "input_rules.h"
 #include "key_stroke.h"
 #include "mark_legend.h"
@@ -137,6 +138,7 @@ void TFormMain::CreateControls() {
 
   move(123, 185);
   resize(728, 664);
+  NameControlsForScreenReaders(*this);
 }
 
 void TFormMain::FormCreate() {

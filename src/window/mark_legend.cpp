@@ -13,14 +13,15 @@ namespace {
 struct TLegendRow {
   TMarkKind Kind;
   const char16_t* Meaning;
+  const char16_t* Look;  // the colour and the line of mark_colours.h in words
 };
 
 constexpr TLegendRow LegendRows[] = {
-    {TMarkKind::Damaged, u"\u00fcberschrieben"},
-    {TMarkKind::Corrected, u"korrigiert"},
-    {TMarkKind::Uncorrectable, u"nicht korrigierbar"},
-    {TMarkKind::WrongOutput, u"falsch ausgegeben"},
-    {TMarkKind::WordStripe, u"jedes 2. Codewort"},
+    {TMarkKind::Damaged, u"\u00fcberschrieben", u"gelb, mit Wellenlinie"},
+    {TMarkKind::Corrected, u"korrigiert", u"hellblau, unterstrichen"},
+    {TMarkKind::Uncorrectable, u"nicht korrigierbar", u"violett, durchgestrichen"},
+    {TMarkKind::WrongOutput, u"falsch ausgegeben", u"rot, durchgestrichen und unterstrichen"},
+    {TMarkKind::WordStripe, u"jedes 2. Codewort", u"grau, gepunktet unterstrichen"},
 };
 
 // The marked sample in front of each meaning, with a no-break space on either side so that the
@@ -48,6 +49,15 @@ void ShowMarkLegend(TTextBox& box) {
   }
   box.SetText(lines.join(QLatin1Char('\n')));
   box.SetMarks(std::move(marks));
+}
+
+QString MarkLegendDescription() {
+  QStringList rows;
+  for (const TLegendRow& row : LegendRows) {
+    rows.append(QString::fromUtf16(row.Meaning) + QStringLiteral(": ") +
+                QString::fromUtf16(row.Look));
+  }
+  return QStringLiteral("Markierungen in den Textfeldern: ") + rows.join(QStringLiteral("; "));
 }
 
 }  // namespace korvalin

@@ -1,0 +1,169 @@
+#!/usr/bin/python3
+"""Reads the running program through AT-SPI, as a screen reader such as Orca does: finds every
+control by its accessible name and role, runs "hallo" through the four stages with one overtyped
+character, reads the statistics line's text and checks that the desktop heard of the changes of
+the statistics line, the stage button's caption and the hint."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+PROGRAM = 'korvalin'
+STATUS_AFTER_ONE_CORRECTION = ('Es wurde 1-mal ein Fehler und 0-mal zwei Fehler korrigiert. '
+                               'Es traten 0-mal mehr als zwei Fehler auf.')
+HINT = 'Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden'
+
+# Every control: its role, its accessible name, and whether it must carry a description.
+CONTROLS = [
+    (pyatspi.ROLE_MENU_BAR, 'Men\u00fc', False),
+    (pyatspi.ROLE_MENU_ITEM, 'Hilfe', False),
+    (pyatspi.ROLE_MENU_ITEM, 'Info', False),
+    (pyatspi.ROLE_MENU_ITEM, 'Beenden', False),
+    (pyatspi.ROLE_TEXT, 'Eingabe', True),
+    (pyatspi.ROLE_TEXT, 'Codierung', True),
+    (pyatspi.ROLE_TEXT, 'Interleaving', True),
+    (pyatspi.ROLE_TEXT, 'Re-Interleaving', True),
+    (pyatspi.ROLE_TEXT, 'Ausgabe', True),
+    (pyatspi.ROLE_TEXT, 'Statistik', True),
+    (pyatspi.ROLE_TEXT, 'Legende', True),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Codieren', True),
+    (pyatspi.ROLE_PUSH_BUTTON, 'L\u00f6schen', True),
+    (pyatspi.ROLE_PANEL, 'Code', True),
+    (pyatspi.ROLE_RADIO_BUTTON, '1-Fehler-Korrektur', True),
+    (pyatspi.ROLE_RADIO_BUTTON, '2-Fehler-Korrektur', True),
+    (pyatspi.ROLE_LABEL, 'Eingabe', False),
+    (pyatspi.ROLE_LABEL, 'Codierung', False),
+    (pyatspi.ROLE_LABEL, 'Interleaving', False),
+    (pyatspi.ROLE_LABEL, 'Re-Interleaving', False),
+    (pyatspi.ROLE_LABEL, 'Ausgabe', False),
+    (pyatspi.ROLE_LABEL, HINT, True),
+]
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print('FAIL:', message)
+
+
+def pump(seconds):
+    """Lets the desktop's events arrive."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def find_program():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for _ in range(150):
+        for app in desktop:
+            if app is not None and app.name == PROGRAM:
+                return app
+        time.sleep(0.2)
+    sys.exit(f'{PROGRAM} did not appear on the accessibility bus')
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda node: node.getRole() == role and node.name == name)
+
+
+def name_of(node):
+    """The name as it is now: libatspi keeps names it has read in a cache."""
+    node.clear_cache()
+    return node.name
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def press(button):
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    check('Press' in names, f'the stage button offers the action Press (offers {names})')
+    action.doAction(names.index('Press'))
+    pump(0.5)
+
+
+heard = []
+
+
+def listen(event):
+    try:
+        heard.append((event.type, event.source.getRole(), event.source.name))
+    except Exception:  # the source may be gone already
+        pass
+
+
+def heard_of(kind, role, name):
+    return any(e[0].startswith(kind) and e[1] == role and e[2] == name for e in heard)
+
+
+def main():
+    app = find_program()
+    window = find(app, pyatspi.ROLE_FRAME, None) or app[0]
+    check(window.name.startswith('Korvalin ('), f'the window is named by its title: {window.name!r}')
+    check('F6' in window.description, 'the window describes its keys')
+
+    for role, name, described in CONTROLS:
+        node = find(app, role, name)
+        check(node is not None, f'a {pyatspi.Role(role)} named {name!r}')
+        if node is not None and described:
+            check(node.description != '', f'{name!r} has a description')
+
+    pyatspi.Registry.registerEventListener(
+        listen, 'object:property-change:accessible-name', 'object:text-changed',
+        'object:state-changed:showing')
+    pump(0.3)
+
+    button = find(app, pyatspi.ROLE_PUSH_BUTTON, 'Codieren')
+    status = find(app, pyatspi.ROLE_TEXT, 'Statistik')
+    if button is None or status is None:
+        sys.exit('\n'.join(failures))
+
+    # The input box has the focus at start; real key events go to it.
+    subprocess.run(['xdotool', 'type', '--delay', '50', 'hallo'], check=True)
+    pump(0.3)
+    check(text_of(find(app, pyatspi.ROLE_TEXT, 'Eingabe')) == 'HALLO', 'the input reads HALLO')
+    captions = []
+    for step in range(4):
+        if step == 2:
+            # The interleaved box has the focus now: overtype the A (position 6) with Z.
+            subprocess.run(['xdotool', 'key', '--delay', '50'] + ['Right'] * 5, check=True)
+            subprocess.run(['xdotool', 'type', 'z'], check=True)
+            pump(0.3)
+        press(button)
+        captions.append(name_of(button))
+        if step == 1:
+            hint = find(app, pyatspi.ROLE_LABEL, HINT)
+            check(hint is not None and hint.getState().contains(pyatspi.STATE_SHOWING),
+                  'the hint is showing in the overtype stage')
+    check(captions == ['Interleaving', 'Interleaving retour', 'Decodieren', 'Codieren'],
+          f'the stage button is read with its captions: {captions}')
+    check(text_of(find(app, pyatspi.ROLE_TEXT, 'Ausgabe')) == 'HALLO', 'the output reads HALLO')
+    line = text_of(status)
+    print(f'statistics line: {line!r}')
+    check(line == STATUS_AFTER_ONE_CORRECTION, 'the statistics line names one correction')
+
+    pump(0.5)
+    check(heard_of('object:property-change:accessible-name', pyatspi.ROLE_PUSH_BUTTON,
+                   'Interleaving'), 'the desktop heard of the stage button\'s new caption')
+    check(heard_of('object:text-changed', pyatspi.ROLE_TEXT, 'Statistik'),
+          'the desktop heard of the new statistics line')
+    check(heard_of('object:state-changed:showing', pyatspi.ROLE_LABEL, HINT),
+          'the desktop heard of the hint appearing')
+    if failures:
+        print('\n'.join(sorted(set(e[0] + ' ' + str(e[2]) for e in heard))))
+        sys.exit(f'{len(failures)} failed')
+    print('passed')
+
+
+main()
