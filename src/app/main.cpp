@@ -8,6 +8,7 @@
 #include "form_main.h"
 #include "shell.h"
 #include "unit_about.h"
+#include "zoom_memory.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
   dialogs.SetOwner(&FormMain);
   korvalin::TAboutBox AboutBox(shell);
   FormMain.SetAboutBox(&AboutBox);
+  korvalin::TSettingsZoomMemory zoom_memory;  // the zoom of the last start, for the projector
+  FormMain.SetZoomMemory(&zoom_memory);
 
   FormMain.show();
   return QApplication::exec();

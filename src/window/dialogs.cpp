@@ -7,9 +7,14 @@ namespace korvalin {
 
 namespace {
 
-void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
+void ShowMessageBox(QWidget* owner, int zoom_percent, QMessageBox::Icon icon, const QString& title,
                     const QString& text) {
   QMessageBox box(icon, title, text, QMessageBox::NoButton, owner);
+  if (zoom_percent != 100) {
+    QFont font = box.font();
+    font.setPointSizeF(font.pointSizeF() * zoom_percent / 100.0);
+    box.setFont(font);
+  }
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }
@@ -17,11 +22,12 @@ void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title
 }  // namespace
 
 void TMessageBoxDialogs::ShowError(const QString& text) {
-  ShowMessageBox(Owner_, QMessageBox::Critical, QStringLiteral("Fehler"), text);
+  ShowMessageBox(Owner_, ZoomPercent(), QMessageBox::Critical, QStringLiteral("Fehler"), text);
 }
 
 void TMessageBoxDialogs::ShowInformation(const QString& text) {
-  ShowMessageBox(Owner_, QMessageBox::Information, QStringLiteral("Informationen"), text);
+  ShowMessageBox(Owner_, ZoomPercent(), QMessageBox::Information, QStringLiteral("Informationen"),
+                 text);
 }
 
 }  // namespace korvalin

@@ -15,6 +15,12 @@ class TDialogs {
   virtual void ShowError(const QString& text) = 0;
   // An information box: title "Informationen", information symbol, one button "OK".
   virtual void ShowInformation(const QString& text) = 0;
+  // The zoom, 100 to 200 %, of the boxes shown from now on.
+  virtual void SetZoomPercent(int percent) { ZoomPercent_ = percent; }
+  int ZoomPercent() const { return ZoomPercent_; }
+
+ private:
+  int ZoomPercent_ = 100;
 };
 
 // Qt's modal message boxes, centred on the screen of `owner`.

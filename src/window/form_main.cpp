@@ -1,5 +1,6 @@
 #include "form_main.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
+#include <algorithm>
+#include <vector>
 
 #include "dialogs.h"
 #include "form_main_accessibility.h"
@@ -23,6 +26,9 @@
 #include "shell.h"
 #include "text_box.h"
 #include "window_layout.h"
+#include "window_zoom.h"
+#include "zoom_memory.h"
+#include "zoom_steps.h"
 
 namespace korvalin {
 
@@ -139,6 +145,82 @@ void TFormMain::CreateControls() {
   move(123, 185);
   resize(728, 664);
   NameControlsForScreenReaders(*this);
+  CreateKeyboardCommands();
+  Zoom_ = std::make_unique<TWindowZoom>(*this, *client);
+}
+
+void TFormMain::CreateKeyboardCommands() {
+  const auto command = [this](std::initializer_list<QKeySequence> keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcuts(QList<QKeySequence>(keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+  };
+  // Ctrl++ on a German keyboard; Ctrl+= where "+" needs Shift.
+  ZoomIn = command({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                   [this] { SetZoomPercent(ZoomedIn(ZoomPercent())); });
+  ZoomOut = command({QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                    [this] { SetZoomPercent(ZoomedOut(ZoomPercent())); });
+  ZoomReset = command({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoomPercent(100); });
+  NextStep =
+      command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+              [this] { BitBtnOk->click(); });
+  NextControl = command({QKeySequence(Qt::Key_F6)}, [this] { MoveFocusToControl(true); });
+  PreviousControl =
+      command({QKeySequence(Qt::SHIFT | Qt::Key_F6)}, [this] { MoveFocusToControl(false); });
+}
+
+void TFormMain::MoveFocusToControl(bool forward) {
+  // The order of the tab order, with every control in it; of the radio buttons the checked one,
+  // as Tab reaches it.
+  QRadioButton* checked_mode = RadioButton1->isChecked() ? RadioButton1 : RadioButton2;
+  const std::vector<QWidget*> order = {
+      MemoEingabe, BitBtnOk,       MemoInterLeaving, MemoReInterleaving,
+      MemoAusgabe, BitBtnLoeschen, MemoRSC,          checked_mode,
+      Edit};
+  const auto current = std::find(order.begin(), order.end(), QApplication::focusWidget());
+  std::size_t index = current == order.end() ? (forward ? order.size() - 1 : 0)
+                                             : static_cast<std::size_t>(current - order.begin());
+  for (std::size_t tried = 0; tried < order.size(); ++tried) {
+    index = (index + (forward ? 1 : order.size() - 1)) % order.size();
+    QWidget* widget = order[index];
+    if (widget->isEnabled() && widget->isVisible()) {
+      widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
+}
+
+void TFormMain::SetAboutBox(QWidget* about_box) {
+  AboutBox_ = about_box;
+  AboutBoxZoom_ =
+      about_box != nullptr ? std::make_unique<TWindowZoom>(*about_box, *about_box) : nullptr;
+  if (AboutBoxZoom_ != nullptr) AboutBoxZoom_->Apply(ZoomPercent());
+}
+
+void TFormMain::SetZoomMemory(TZoomMemory* memory) {
+  ZoomMemory_ = nullptr;  // applying the kept zoom keeps nothing new
+  if (memory != nullptr) SetZoomPercent(memory->Load().value_or(100));
+  ZoomMemory_ = memory;
+}
+
+int TFormMain::ZoomPercent() const {
+  return Zoom_->Percent();
+}
+
+void TFormMain::SetZoomPercent(int percent) {
+  percent = SnappedZoom(percent);
+  // The tooltips' font as it was before any zoom, noted once for the whole program.
+  static const QFont ToolTipFont = QToolTip::font();
+  Zoom_->Apply(percent);
+  if (AboutBoxZoom_ != nullptr) AboutBoxZoom_->Apply(percent);
+  Dialogs_.SetZoomPercent(percent);
+  QFont tool_tip_font = ToolTipFont;
+  if (percent != 100) tool_tip_font.setPointSizeF(ToolTipFont.pointSizeF() * percent / 100.0);
+  QToolTip::setFont(tool_tip_font);
+  if (ZoomMemory_ != nullptr) ZoomMemory_->Save(percent);
 }
 
 void TFormMain::FormCreate() {

@@ -22,6 +22,8 @@ namespace korvalin {
 class TDialogs;
 class TShell;
 class TTextBox;
+class TWindowZoom;
+class TZoomMemory;
 struct TKeyStroke;
 
 class TFormMain : public QMainWindow {
@@ -35,8 +37,15 @@ class TFormMain : public QMainWindow {
   TFormMain(TDialogs& dialogs, TShell& shell, QWidget* parent = nullptr);
   ~TFormMain() override;
 
-  // The window that Info shows; the application owns it.
-  void SetAboutBox(QWidget* about_box) { AboutBox_ = about_box; }
+  // The window that Info shows; the application owns it. It follows the window's zoom.
+  void SetAboutBox(QWidget* about_box);
+  // Where the zoom is kept between starts; `memory` must outlive the window. Applies the zoom
+  // kept there. Without a memory the window starts at 100 % and keeps nothing.
+  void SetZoomMemory(TZoomMemory* memory);
+
+  // The zoom of the window, the about box, the message boxes and the tooltips: 100 to 200 %.
+  int ZoomPercent() const;
+  void SetZoomPercent(int percent);
 
   const TCodingPipeline& Pipeline() const { return Pipeline_; }
 
@@ -63,6 +72,13 @@ class TFormMain : public QMainWindow {
   QLineEdit* Edit = nullptr;
   // Explains the repair marks: their colours and their lines.
   TTextBox* Legende = nullptr;
+  // Keyboard commands without a control of their own.
+  QAction* ZoomIn = nullptr;
+  QAction* ZoomOut = nullptr;
+  QAction* ZoomReset = nullptr;
+  QAction* NextStep = nullptr;  // presses the stage button
+  QAction* NextControl = nullptr;
+  QAction* PreviousControl = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -91,6 +107,9 @@ class TFormMain : public QMainWindow {
   void memoInterleavingKeyPress(char32_t& key);
 
   void CreateControls();
+  void CreateKeyboardCommands();
+  // F6 and Shift+F6: the focus to the next or previous control, whether or not it is a tab stop.
+  void MoveFocusToControl(bool forward);
   void ApplyWindowState();
   void ApplyRepairMarks();
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
@@ -103,6 +122,9 @@ class TFormMain : public QMainWindow {
   TDialogs& Dialogs_;
   TShell& Shell_;
   QWidget* AboutBox_ = nullptr;
+  std::unique_ptr<TWindowZoom> Zoom_;
+  std::unique_ptr<TWindowZoom> AboutBoxZoom_;
+  TZoomMemory* ZoomMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   bool Shown_ = false;
 };

@@ -22,10 +22,19 @@ inline QFont WindowFont() {
   return font;
 }
 
+// The property that marks a label as sizing itself to its text, so that a zoom sizes it anew.
+inline constexpr const char* FitsTextProperty = "korvalinFitsText";
+
 // A label without word wrap sizes itself to its text from its top left corner.
 inline void FitToText(QLabel* label) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->adjustSize();
+  label->setProperty(FitsTextProperty, true);
+}
+
+// A word-wrapping label keeps the width it was given, whatever FitToText made of it.
+inline bool FitsText(const QLabel& label) {
+  return label.property(FitsTextProperty).toBool() && !label.wordWrap();
 }
 
 }  // namespace korvalin
