@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <vector>
 
+#include "focus_cycle.h"
 #include "program_picture.h"
 #include "shell.h"
 #include "window_layout.h"
@@ -62,9 +64,28 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
   QWidget::setTabOrder(ButtonMail, BitBtnSchliessen);
   ButtonMail->setFocus();  // the first tab stop takes the focus at the first activation
 
+  NameControlsForScreenReaders();
+  // The web button is no tab stop; F6 reaches it, and every other button.
+  AddFocusCycleKeys(*this, [this]() -> std::vector<QWidget*> {
+    return {ButtonWebseite, ButtonMail, BitBtnSchliessen};
+  });
+
   connect(BitBtnSchliessen, &QPushButton::clicked, this, &TAboutBox::BitBtnSchliessenClick);
   connect(ButtonWebseite, &QPushButton::clicked, this, &TAboutBox::ButtonWebseiteClick);
   connect(ButtonMail, &QPushButton::clicked, this, &TAboutBox::ButtonMailClick);
+}
+
+void TAboutBox::NameControlsForScreenReaders() {
+  setAccessibleDescription(
+      QStringLiteral("\u00dcber Korvalin. F6 wechselt zwischen allen Schaltfl\u00e4chen"));
+  Panel1->setAccessibleName(QStringLiteral("\u00dcber Korvalin"));
+  ProgramIcon->setAccessibleName(QStringLiteral("Programmbild"));
+  ProgramIcon->setAccessibleDescription(QStringLiteral("Das Bild des Programms Korvalin"));
+  AuthorLabel->setAccessibleName(AuthorLabel->text().replace(QLatin1Char('\n'), QLatin1Char(' ')));
+  ButtonWebseite->setAccessibleDescription(QStringLiteral("\u00d6ffnet die Webseite im Browser"));
+  ButtonMail->setAccessibleDescription(
+      QStringLiteral("\u00d6ffnet eine neue E-Mail an diese Adresse"));
+  BitBtnSchliessen->setAccessibleDescription(QStringLiteral("Schlie\u00dft dieses Fenster"));
 }
 
 void TAboutBox::BitBtnSchliessenClick() {

@@ -41,6 +41,8 @@ class TAboutBox : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  void NameControlsForScreenReaders();
+
   TShell& Shell_;
   bool ShownBefore_ = false;
 };

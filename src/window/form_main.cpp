@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "focus_cycle.h"
 #include "form_main_accessibility.h"
 #include "input_rules.h"
 #include "key_stroke.h"
@@ -167,33 +168,22 @@ void TFormMain::CreateKeyboardCommands() {
   NextStep =
       command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
               [this] { BitBtnOk->click(); });
-  NextControl = command({QKeySequence(Qt::Key_F6)}, [this] { MoveFocusToControl(true); });
-  PreviousControl =
-      command({QKeySequence(Qt::SHIFT | Qt::Key_F6)}, [this] { MoveFocusToControl(false); });
-}
-
-void TFormMain::MoveFocusToControl(bool forward) {
-  // The order of the tab order, with every control in it; of the radio buttons the checked one,
+  // F6 follows the tab order, with every control in it; of the radio buttons the checked one,
   // as Tab reaches it.
-  QRadioButton* checked_mode = RadioButton1->isChecked() ? RadioButton1 : RadioButton2;
-  const std::vector<QWidget*> order = {
-      MemoEingabe, BitBtnOk,       MemoInterLeaving, MemoReInterleaving,
-      MemoAusgabe, BitBtnLoeschen, MemoRSC,          checked_mode,
-      Edit};
-  const auto current = std::find(order.begin(), order.end(), QApplication::focusWidget());
-  std::size_t index = current == order.end() ? (forward ? order.size() - 1 : 0)
-                                             : static_cast<std::size_t>(current - order.begin());
-  for (std::size_t tried = 0; tried < order.size(); ++tried) {
-    index = (index + (forward ? 1 : order.size() - 1)) % order.size();
-    QWidget* widget = order[index];
-    if (widget->isEnabled() && widget->isVisible()) {
-      widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return;
-    }
-  }
+  const TFocusCycleKeys cycle = AddFocusCycleKeys(*this, [this]() -> std::vector<QWidget*> {
+    QRadioButton* checked_mode = RadioButton1->isChecked() ? RadioButton1 : RadioButton2;
+    return {MemoEingabe, BitBtnOk,       MemoInterLeaving, MemoReInterleaving,
+            MemoAusgabe, BitBtnLoeschen, MemoRSC,          checked_mode,
+            Edit};
+  });
+  NextControl = cycle.Next;
+  PreviousControl = cycle.Previous;
 }
 
 void TFormMain::SetAboutBox(QWidget* about_box) {
+  // A box handed over before goes back to the layout it was noted with, so that it can be noted
+  // afresh if it comes again.
+  if (AboutBoxZoom_ != nullptr) AboutBoxZoom_->Apply(100);
   AboutBox_ = about_box;
   AboutBoxZoom_ =
       about_box != nullptr ? std::make_unique<TWindowZoom>(*about_box, *about_box) : nullptr;

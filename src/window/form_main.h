@@ -108,8 +108,6 @@ class TFormMain : public QMainWindow {
 
   void CreateControls();
   void CreateKeyboardCommands();
-  // F6 and Shift+F6: the focus to the next or previous control, whether or not it is a tab stop.
-  void MoveFocusToControl(bool forward);
   void ApplyWindowState();
   void ApplyRepairMarks();
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
