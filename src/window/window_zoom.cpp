@@ -1,5 +1,6 @@
 #include "window_zoom.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +43,10 @@ TWindowZoom::TWindowZoom(QWidget& window, QWidget& client)
     for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (child->isWindow()) continue;
       const auto* label = qobject_cast<QLabel*>(child);
-      Placed_.push_back({child, child->geometry(), label != nullptr && FitsText(*label)});
+      const auto* button = qobject_cast<QAbstractButton*>(child);
+      Placed_.push_back(
+          {child, child->geometry(), label != nullptr && FitsText(*label),
+           button != nullptr && !button->icon().isNull() ? button->iconSize() : QSize()});
       if (IsPlainContainer(child)) containers.push_back(child);
     }
   }
@@ -71,6 +75,11 @@ void TWindowZoom::Apply(int percent) {
     if (placed.Widget == nullptr) continue;
     const QRect geometry = Zoomed(placed.Geometry, percent);
     placed.Widget->setGeometry(geometry);
+    if (placed.IconSize.isValid()) {
+      static_cast<QAbstractButton*>(placed.Widget.data())
+          ->setIconSize({ZoomedPixels(placed.IconSize.width(), percent),
+                         ZoomedPixels(placed.IconSize.height(), percent)});
+    }
     if (placed.FitsText) {
       placed.Widget->adjustSize();  // the text's size at the new font, from the same corner
       placed.Widget->move(geometry.topLeft());

@@ -29,6 +29,7 @@ class TWindowZoom {
     QPointer<QWidget> Widget;
     QRect Geometry;
     bool FitsText = false;  // a label that sizes itself to its text
+    QSize IconSize;         // a button's picture, if it has one
   };
 
   QPointer<QWidget> Window_;

@@ -66,6 +66,7 @@ void TAboutBoxClassroomTest::followsTheMainWindowsZoom() {
   QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
   const QImage before = Box_->grab().toImage();
   const int product_name_width = Box_->ProductName->width();
+  const QSize close_picture = Box_->BitBtnSchliessen->iconSize();
   QTest::keyClick(Form_.get(), Qt::Key_Plus, Qt::ControlModifier);
   QTest::keyClick(Form_.get(), Qt::Key_Plus, Qt::ControlModifier);  // 150 %
   QCOMPARE(Box_->size(), QSize(755, 648));
@@ -73,6 +74,7 @@ void TAboutBoxClassroomTest::followsTheMainWindowsZoom() {
   QCOMPARE(Box_->font().pixelSize(), 17);
   QCOMPARE(Box_->ButtonMail->geometry(), QRect(276, 204, 230, 38));
   QCOMPARE(Box_->BitBtnSchliessen->geometry(), QRect(24, 456, 134, 38));
+  QCOMPARE(Box_->BitBtnSchliessen->iconSize(), close_picture * 1.5);
   // A label that fits its text is sized for the larger text.
   QVERIFY(Box_->ProductName->width() > product_name_width);
   QCOMPARE(Box_->ProductName->size(), Box_->ProductName->sizeHint());
