@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Reads the running program through AT-SPI, as a screen reader such as Orca does: finds every
 control by its accessible name and role, runs "hallo" through the four stages with one overtyped
-character, reads the statistics line's text and checks that the desktop heard of the changes of
-the statistics line, the stage button's caption and the hint."""
+character, reads the statistics line's text, checks that the desktop heard of the changes of
+the statistics line, the stage button's caption and the hint, and zooms the window by its keys."""
 import subprocess
 import sys
 import time
@@ -152,6 +152,18 @@ def main():
     line = text_of(status)
     print(f'statistics line: {line!r}')
     check(line == STATUS_AFTER_ONE_CORRECTION, 'the statistics line names one correction')
+
+    # The zoom keys, as a real keyboard sends them (Ctrl++ needs Shift on this keyboard, the
+    # keypad's plus does not).
+    sizes = []
+    for keys in (['ctrl+plus'], ['ctrl+KP_Add'], ['ctrl+minus'], ['ctrl+0']):
+        subprocess.run(['xdotool', 'key'] + keys, check=True)
+        pump(0.5)
+        extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        sizes.append((extents.width, extents.height))
+
+    check(sizes == [(910, 830), (1092, 996), (910, 830), (728, 664)],
+          f'the zoom keys size the window: {sizes}')
 
     pump(0.5)
     check(heard_of('object:property-change:accessible-name', pyatspi.ROLE_PUSH_BUTTON,

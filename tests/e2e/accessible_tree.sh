@@ -43,6 +43,7 @@ pids+=($!)
 (cd "$work" && XDG_CONFIG_HOME="$work/config" QT_ACCESSIBILITY=1 \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") &
 pids+=($!)
-xdotool search --sync --onlyvisible --name '^Korvalin ' >/dev/null
+window=$(xdotool search --sync --onlyvisible --name '^Korvalin ' | head -n 1)
+xdotool windowfocus --sync "$window"
 
 /usr/bin/python3 "$here/accessible_tree.py"
