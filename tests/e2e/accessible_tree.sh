@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Starts the desktop's accessibility bus and registry on the session bus, then the real program
-# with Qt's accessibility bridge on, and hands it to accessible_tree.py, which reads it as a
-# screen reader does.
-# Usage: accessible_tree.sh PROGRAM   (run under dbus-run-session and xvfb-run)
+# Starts a virtual X server, the desktop's accessibility bus and registry on the session bus, then
+# the real program with Qt's accessibility bridge on, and hands it to accessible_tree.py, which
+# reads it as a screen reader does.
+# Usage: accessible_tree.sh PROGRAM   (run under dbus-run-session)
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,10 +31,21 @@ wait_for_name() {
   return 1
 }
 
+# The X server picks a free display itself and names it (xvfb-run -a can pick a display that
+# another test run takes at the same moment).
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 5>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 &
 pids+=($!)
 wait_for_name org.a11y.Bus
-a11y_daemon=$(pgrep -P "${pids[0]}" dbus-daemon || true)
+a11y_daemon=$(pgrep -P "${pids[1]}" dbus-daemon || true)
 # The registry registers on the accessibility bus; accessible_tree.py waits for the program.
 /usr/libexec/at-spi2-registryd &
 pids+=($!)
