@@ -83,6 +83,12 @@ void TWindowZoom::Apply(int percent) {
     if (placed.FitsText) {
       placed.Widget->adjustSize();  // the text's size at the new font, from the same corner
       placed.Widget->move(geometry.topLeft());
+    } else if (const auto* label = qobject_cast<QLabel*>(placed.Widget.data());
+               label != nullptr && label->wordWrap() && percent != 100) {
+      // Text does not grow exactly with the zoom: a wrapped line may break once more, and the
+      // label then takes the height its lines need rather than cut off the last.
+      const int needed = label->heightForWidth(geometry.width());
+      if (needed > geometry.height()) placed.Widget->resize(geometry.width(), needed);
     }
   }
 

@@ -267,6 +267,13 @@ void TClassroomTest::zoomScalesFontAndLayoutTogether() {
   QCOMPARE(Form_->LabelEingabe->pos(), QPoint(24, 36));
   QCOMPARE(Form_->LabelEingabe->size(), Form_->LabelEingabe->sizeHint());
   QVERIFY(Form_->LabelEingabe->width() > 39);
+  // The hint keeps its scaled width and takes the height its wrapped lines need.
+  QCOMPARE(Form_->LabelHinweis->pos(), QPoint(900, 60));
+  QCOMPARE(Form_->LabelHinweis->width(), 165);
+  QVERIFY(Form_->LabelHinweis->height() >= 78);
+  QVERIFY(Form_->LabelHinweis->height() >=
+          Form_->LabelHinweis->heightForWidth(Form_->LabelHinweis->width()));
+  QVERIFY(Form_->LabelHinweis->geometry().bottom() < Form_->Legende->geometry().top());
 }
 
 void TClassroomTest::zoomBackTo100IsPixelExact() {
