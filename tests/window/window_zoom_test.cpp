@@ -44,7 +44,7 @@ void TWindowZoomTest::init() {
   Window_ = std::make_unique<QWidget>();
   QFont font = WindowFont();
   Window_->setFont(font);
-  // Two buttons that touch at x = 75; 75 * 1.25 is no whole number.
+  // Two buttons that touch at x = 75; 75 * 1.5 is no whole number.
   Left_ = Place(new QPushButton(QStringLiteral("A"), Window_.get()), 0, 0, 75, 25);
   Right_ = Place(new QPushButton(QStringLiteral("B"), Window_.get()), 75, 0, 75, 25);
   Group_ = Place(new QGroupBox(Window_.get()), 10, 40, 101, 51);
@@ -68,14 +68,15 @@ void TWindowZoomTest::cleanup() {
 }
 
 void TWindowZoomTest::edgesScaleAndNeighboursKeepTouching() {
-  Zoom_->Apply(125);
-  QCOMPARE(Zoom_->Percent(), 125);
-  QCOMPARE(Left_->geometry(), QRect(0, 0, 94, 31));    // right edge 93.75, bottom 31.25
-  QCOMPARE(Right_->geometry(), QRect(94, 0, 94, 31));  // from 93.75 to 187.5
+  Zoom_->Apply(150);
+  QCOMPARE(Zoom_->Percent(), 150);
+  QCOMPARE(Left_->geometry(), QRect(0, 0, 113, 38));  // right edge 112.5, bottom 37.5
+  // From 112.5 to 225: one pixel narrower than its scaled width of 112.5, rounded, would be.
+  QCOMPARE(Right_->geometry(), QRect(113, 0, 112, 38));
   QCOMPARE(Left_->geometry().right() + 1, Right_->geometry().left());
-  QCOMPARE(Window_->size(), QSize(375, 250));
-  QCOMPARE(Window_->font().pixelSize(), 14);
-  QCOMPARE(Left_->font().pixelSize(), 14);  // inherited
+  QCOMPARE(Window_->size(), QSize(450, 300));
+  QCOMPARE(Window_->font().pixelSize(), 17);
+  QCOMPARE(Left_->font().pixelSize(), 17);  // inherited
 }
 
 void TWindowZoomTest::controlsInsideContainersFollow() {
