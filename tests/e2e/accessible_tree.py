@@ -164,6 +164,9 @@ def main():
 
     check(sizes == [(910, 830), (1092, 996), (910, 830), (728, 664)],
           f'the zoom keys size the window: {sizes}')
+    # 125 % for the next start, then "Beenden" from the menu.
+    subprocess.run(['xdotool', 'key', 'ctrl+plus'], check=True)
+    pump(0.5)
 
     pump(0.5)
     check(heard_of('object:property-change:accessible-name', pyatspi.ROLE_PUSH_BUTTON,
@@ -175,7 +178,25 @@ def main():
     if failures:
         print('\n'.join(sorted(set(e[0] + ' ' + str(e[2]) for e in heard))))
         sys.exit(f'{len(failures)} failed')
+    quit_item = find(app, pyatspi.ROLE_MENU_ITEM, 'Beenden')
+    action = quit_item.queryAction()
+    action.doAction(0)
     print('passed')
 
 
-main()
+def after_restart():
+    """The zoom of the last start applies at the next."""
+    app = find_program()
+    window = find(app, pyatspi.ROLE_FRAME, None) or app[0]
+    extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    check((extents.width, extents.height) == (910, 830),
+          f'the next start keeps the zoom of 125 %: {(extents.width, extents.height)}')
+    if failures:
+        sys.exit(f'{len(failures)} failed')
+    print('passed after the restart')
+
+
+if sys.argv[1:] == ['--after-restart']:
+    after_restart()
+else:
+    main()

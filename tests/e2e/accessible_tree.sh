@@ -51,10 +51,19 @@ a11y_daemon=$(pgrep -P "${pids[1]}" dbus-daemon || true)
 pids+=($!)
 
 # A settings folder of its own, so that no zoom of an earlier start applies.
-(cd "$work" && XDG_CONFIG_HOME="$work/config" QT_ACCESSIBILITY=1 \
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") &
-pids+=($!)
-window=$(xdotool search --sync --onlyvisible --name '^Korvalin ' | head -n 1)
-xdotool windowfocus --sync "$window"
+start_program() {
+  (cd "$work" && XDG_CONFIG_HOME="$work/config" QT_ACCESSIBILITY=1 \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec "$program") &
+  program_pid=$!
+  pids+=("$program_pid")
+  local window
+  window=$(xdotool search --sync --onlyvisible --name '^Korvalin ' | head -n 1)
+  xdotool windowfocus --sync "$window"
+}
 
+start_program
 /usr/bin/python3 "$here/accessible_tree.py"
+# It quits by its menu; the next start finds the zoom it kept.
+timeout 10 tail --pid="$program_pid" -f /dev/null
+start_program
+/usr/bin/python3 "$here/accessible_tree.py" --after-restart
