@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
-#include <algorithm>
 #include <vector>
 
 #include "dialogs.h"
