@@ -122,6 +122,8 @@ void TClassroomTest::init() {
   Dialogs_ = std::make_unique<TRecordingDialogs>();
   Shell_ = std::make_unique<TRecordingShell>();
   NewWindow();
+  // The tooltips' font is the whole program's; a test that ended zoomed left it larger.
+  Form_->SetZoomPercent(100);
 }
 
 void TClassroomTest::cleanup() {
