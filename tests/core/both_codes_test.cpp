@@ -58,8 +58,7 @@ std::u32string Damage(std::mt19937& rng, std::u32string code_text, std::size_t n
     std::shuffle(positions.begin(), positions.end(), rng);
     for (int e = 0; e < errors; ++e) {
       const std::size_t at = start + positions[static_cast<std::size_t>(e)];
-      code_text[at] =
-          CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(code_text[at]) + value(rng))));
+      code_text[at] = AddToSymbol(code_text[at], value(rng));
     }
   }
   return code_text;

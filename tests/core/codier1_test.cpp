@@ -164,8 +164,7 @@ TEST(TRSC1Decode, TwoChangedCharactersSplitIntoThreeClasses) {
               ASSERT_EQ(code.SingleCorrections, 1);
               // Both wrong characters stay; a third, right one is changed.
               std::u32string expected = received;
-              expected[third] = CharOf(
-                  static_cast<std::uint8_t>(Reduce31(SymbolOf(received[third]) - located.Mag)));
+              expected[third] = AddToSymbol(received[third], -located.Mag);
               ASSERT_EQ(data, expected.substr(TRSC1::CheckLength));
             } else {
               ++uncorrectable;

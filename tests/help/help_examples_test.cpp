@@ -216,7 +216,7 @@ TEST(HelpHalloPage, Numbers) {
 TEST(HelpInterleavingPage, ThreeWordsOfSixCharacters) {
   EXPECT_EQ(ReadColumns(U"ABCDEFGHIJKLMNOPQR", 6), U"AGMBHNCIODJPEKQFLR");
   EXPECT_EQ(ReadColumns(U"AGMBHNCIODJPEKQFLR", 3), U"ABCDEFGHIJKLMNOPQR");
-  EXPECT_EQ(CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(U'U') + SymbolOf(U'P')))), U'E');
+  EXPECT_EQ(AddToSymbol(U'U', SymbolOf(U'P')), U'E');
 }
 
 }  // namespace
