@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include "program_picture.h"
@@ -92,11 +91,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
   if (!ShownBefore_) {
     // Centred on the screen at its first showing; later it reappears where it was left.
     ShownBefore_ = true;
-    if (const QScreen* screen = this->screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    CentreOnScreen(this);
   }
   QDialog::showEvent(event);
 }

@@ -26,6 +26,7 @@
 
 #include "codier.h"
 #include "codier1.h"
+#include "find_control.h"
 #include "form_main.h"
 #include "recording_seams.h"
 #include "text_box.h"
@@ -111,6 +112,9 @@ class TFormMainTest : public QObject {
   void otherPressesNoNotice();
   void contextMenuEventOpensNothing_data();
   void contextMenuEventOpensNothing();
+  void rightPressKeepsFocus_data();
+  void rightPressKeepsFocus();
+  void typingAfterNoticeReachesFocusedBox();
 
   void halloRoad();
   void emptyInputRefused_data();
@@ -119,6 +123,8 @@ class TFormMainTest : public QObject {
   void clearDuringRun();
   void modeAppliesToNextRun_data();
   void modeAppliesToNextRun();
+  void stageStepDropsSelections_data();
+  void stageStepDropsSelections();
 
   void helpCommand_data();
   void helpCommand();
@@ -195,24 +201,11 @@ void TFormMainTest::EnterOvertypeStage() {
 }
 
 TTextBox* TFormMainTest::BoxNamed(const QString& name) const {
-  if (name == QLatin1String("MemoEingabe")) return Form_->MemoEingabe;
-  if (name == QLatin1String("MemoRSC")) return Form_->MemoRSC;
-  if (name == QLatin1String("MemoInterLeaving")) return Form_->MemoInterLeaving;
-  if (name == QLatin1String("MemoReInterleaving")) return Form_->MemoReInterleaving;
-  if (name == QLatin1String("MemoAusgabe")) return Form_->MemoAusgabe;
-  return nullptr;
+  return testing::Find<TTextBox>(Form_.get(), name);
 }
 
 QWidget* TFormMainTest::WidgetNamed(const QString& name) const {
-  if (TTextBox* box = BoxNamed(name)) return box;
-  if (name == QLatin1String("BitBtnLoeschen")) return Form_->BitBtnLoeschen;
-  if (name == QLatin1String("BitBtnOk")) return Form_->BitBtnOk;
-  if (name == QLatin1String("LabelHinweis")) return Form_->LabelHinweis;
-  if (name == QLatin1String("GroupBox")) return Form_->GroupBox;
-  if (name == QLatin1String("RadioButton1")) return Form_->RadioButton1;
-  if (name == QLatin1String("RadioButton2")) return Form_->RadioButton2;
-  if (name == QLatin1String("Edit")) return Form_->Edit;
-  return nullptr;
+  return testing::Find(Form_.get(), name);
 }
 
 QStringList TFormMainTest::WindowState() const {
@@ -331,30 +324,48 @@ void TFormMainTest::inputIgnoredKeys() {
 void TFormMainTest::inputDeleteKeys_data() {
   QTest::addColumn<int>("presses");
   QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<int>("anchor");
   QTest::addColumn<QString>("expected");
   QTest::addColumn<int>("caret");
+  const Qt::KeyboardModifiers none;
+  const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
   for (int presses = 0; presses <= 4; ++presses) {
-    QTest::newRow(qPrintable(StageName(presses) + QStringLiteral(": Backspace")))
-        << presses << int(Qt::Key_Backspace) << QStringLiteral("ACD") << 1;
-    QTest::newRow(qPrintable(StageName(presses) + QStringLiteral(": Delete")))
-        << presses << int(Qt::Key_Delete) << QStringLiteral("ABD") << 2;
+    const auto row = [&](const char* name) -> QTestData& {
+      return QTest::newRow(qPrintable(StageName(presses) + QStringLiteral(": ") + name)) << presses;
+    };
+    // The caret stands at 2 of "ABCD"; an anchor other than 2 selects from there.
+    row("Backspace") << int(Qt::Key_Backspace) << none << 2 << QStringLiteral("ACD") << 1;
+    row("Delete") << int(Qt::Key_Delete) << none << 2 << QStringLiteral("ABD") << 2;
+    // Ctrl+H types the backspace code, which the filter lets through: it deletes alike.
+    row("Ctrl+H") << int(Qt::Key_H) << ctrl << 2 << QStringLiteral("ACD") << 1;
+    row("Ctrl+H on a selection") << int(Qt::Key_H) << ctrl << 0 << QStringLiteral("CD") << 0;
+    row("Ctrl+H at the start") << int(Qt::Key_H) << ctrl << -1 << QStringLiteral("ABCD") << 0;
   }
 }
 
 void TFormMainTest::inputDeleteKeys() {
   QFETCH(int, presses);
   QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(int, anchor);
   QFETCH(QString, expected);
   QFETCH(int, caret);
   ReachStage(presses);
   TTextBox* box = Form_->MemoEingabe;
   box->setPlainText(QStringLiteral("ABCD"));
-  Select(box, 2, 2);
+  // -1: the caret at the start of the text.
+  if (anchor < 0) {
+    Select(box, 0, 0);
+  } else {
+    Select(box, anchor, 2);
+  }
 
-  QTest::keyClick(box, static_cast<Qt::Key>(key));
+  QTest::keyClick(box, static_cast<Qt::Key>(key), modifiers);
 
   QCOMPARE(box->QText(), expected);
   QCOMPARE(box->textCursor().position(), caret);
+  QVERIFY(!box->textCursor().hasSelection());
 }
 
 void TFormMainTest::inputCutCopyPaste_data() {
@@ -755,6 +766,52 @@ void TFormMainTest::contextMenuEventOpensNothing() {
   QCOMPARE(Dialogs_->Log(), QStringList());
 }
 
+void TFormMainTest::rightPressKeepsFocus_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("presses");
+  for (const char* box :
+       {"MemoEingabe", "MemoRSC", "MemoInterLeaving", "MemoReInterleaving", "MemoAusgabe"}) {
+    // The focus lies in the input box in stage 0 and in the interleaved box in stage 2.
+    for (int presses : {0, 2, 4}) {
+      QTest::newRow(qPrintable(QLatin1String(box) + QStringLiteral(", ") + StageName(presses)))
+          << QString::fromLatin1(box) << presses;
+    }
+  }
+}
+
+void TFormMainTest::rightPressKeepsFocus() {
+  QFETCH(QString, box);
+  QFETCH(int, presses);
+  ReachStage(presses);
+  QWidget* focused = QApplication::focusWidget();
+  QCOMPARE(focused, presses == 2 ? static_cast<QWidget*>(Form_->MemoInterLeaving)
+                                 : static_cast<QWidget*>(Form_->MemoEingabe));
+  QWidget* viewport = BoxNamed(box)->viewport();
+
+  QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(10, 10));
+
+  QCOMPARE(Dialogs_->Log(), QStringList{NoContextMenuText});
+  QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TFormMainTest::typingAfterNoticeReachesFocusedBox() {
+  EnterOvertypeStage();
+  if (QTest::currentTestFailed()) return;
+  const QString input = Form_->MemoEingabe->QText();
+  const QString interleaved = Form_->MemoInterLeaving->QText();
+  Select(Form_->MemoInterLeaving, 0, 0);
+  QWidget* viewport = Form_->MemoEingabe->viewport();
+  QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(10, 10));
+  QCOMPARE(Dialogs_->Log(), QStringList{NoContextMenuText});
+
+  QTest::keyClick(QApplication::focusWidget(), 'z');
+
+  QCOMPARE(Form_->MemoEingabe->QText(), input);
+  QCOMPARE(Form_->MemoInterLeaving->QText(), QLatin1Char('Z') + interleaved.mid(1));
+}
+
 // ---- The stage button ------------------------------------------------------------------------
 
 void TFormMainTest::halloRoad() {
@@ -882,6 +939,34 @@ void TFormMainTest::modeAppliesToNextRun() {
     Press();
   QCOMPARE(Form_->MemoAusgabe->QText(), QStringLiteral("HALLO"));
   QCOMPARE(Form_->Edit->text(), second_status);
+}
+
+void TFormMainTest::stageStepDropsSelections_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("presses");  // before the selection is made; then one more press
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("Codierung, stage 1") << QStringLiteral("MemoRSC") << 1 << false;
+  QTest::newRow("Codierung, stage 2") << QStringLiteral("MemoRSC") << 2 << false;
+  QTest::newRow("Codierung, the same text again") << QStringLiteral("MemoRSC") << 4 << false;
+  QTest::newRow("Interleaving, stage 2") << QStringLiteral("MemoInterLeaving") << 2 << false;
+  QTest::newRow("Re-Interleaving, stage 3") << QStringLiteral("MemoReInterleaving") << 3 << false;
+  QTest::newRow("Ausgabe, after a run") << QStringLiteral("MemoAusgabe") << 4 << false;
+  // The pipeline never shows the input box, so its selection is the user's own.
+  QTest::newRow("Eingabe, stage 1") << QStringLiteral("MemoEingabe") << 1 << true;
+}
+
+void TFormMainTest::stageStepDropsSelections() {
+  QFETCH(QString, box);
+  QFETCH(int, presses);
+  QFETCH(bool, kept);
+  ReachStage(presses);
+  TTextBox* text_box = BoxNamed(box);
+  QVERIFY(text_box->QText().size() >= 3);
+  Select(text_box, 0, 3);
+
+  Press();
+
+  QCOMPARE(text_box->textCursor().hasSelection(), kept);
 }
 
 // ---- Help --------------------------------------------------------------------------------------
