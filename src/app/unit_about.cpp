@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
+#include <utility>
 
 #include "program_picture.h"
 #include "shell.h"
@@ -58,6 +59,22 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
     button->setDefault(false);
     button->setAutoDefault(true);  // Enter presses the button that has the focus
   }
+  // Tests and accessibility tools find the controls by these names.
+  const std::pair<QObject*, const char*> names[] = {
+      {Panel1, "Panel1"},
+      {ProductName, "ProductName"},
+      {Version, "Version"},
+      {AuthorLabel, "AuthorLabel"},
+      {Comments, "Comments"},
+      {BitBtnSchliessen, "BitBtnSchliessen"},
+      {ButtonWebseite, "ButtonWebseite"},
+      {ButtonMail, "ButtonMail"},
+      {ProgramIcon, "ProgramIcon"},
+      {Label1, "Label1"},
+  };
+  for (const auto& [object, name] : names)
+    object->setObjectName(QLatin1String(name));
+  setObjectName(QStringLiteral("AboutBox"));
   QWidget::setTabOrder(ButtonMail, BitBtnSchliessen);
   ButtonMail->setFocus();  // the first tab stop takes the focus at the first activation
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,19 +181,26 @@ INSTANTIATE_TEST_SUITE_P(
 // The numbers of beispiel_hallo.html: the check sums of the code word before reduction, the
 // syndromes of the damaged word, the one-error test and the located error.
 TEST(HelpHalloPage, Numbers) {
-  const std::u32string word = U"JGBGHALLO   ";
-  std::int64_t sums[4] = {0, 0, 0, 0};
-  for (std::size_t j = 0; j < word.size(); ++j) {
-    std::int64_t weight = 1;
-    for (int k = 0; k < 4; ++k, weight *= static_cast<std::int64_t>(j))
-      sums[k] += weight * SymbolOf(word[j]);
+  // The page works each parity sum of the code word that the program makes of HALLO out as
+  // "sum = multiple · 31".
+  const std::u32string word = TRSC{}.Encode(U"HALLO   ");
+  ASSERT_EQ(word, U"JGBGHALLO   ");
+  std::ifstream file(std::string(KORVALIN_HELP_DIR) + "/beispiel_hallo.html");
+  ASSERT_TRUE(file.is_open());
+  const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  for (int k = 0; k < 4; ++k) {
+    std::int64_t sum = 0;
+    for (std::size_t j = 0; j < word.size(); ++j) {
+      std::int64_t weight = 1;
+      for (int i = 0; i < k; ++i)
+        weight *= static_cast<std::int64_t>(j);
+      sum += weight * SymbolOf(word[j]);
+    }
+    ASSERT_EQ(sum % 31, 0) << "S" << k;
+    const std::regex worked_out(std::to_string(sum) + "\\s*=\\s*" + std::to_string(sum / 31) +
+                                "\\s*\u00b7\\s*31");
+    EXPECT_TRUE(std::regex_search(page, worked_out)) << "S" << k << " = " << sum;
   }
-  EXPECT_EQ(sums[0], 155);
-  EXPECT_EQ(sums[1], 1209);
-  EXPECT_EQ(sums[2], 11067);
-  EXPECT_EQ(sums[3], 105741);
-  for (const std::int64_t sum : sums)
-    EXPECT_EQ(sum % 31, 0);
 
   TRSC code;
   const TSyndromes s = code.Syndromes(U"JGBGHZLLO   ");

@@ -20,6 +20,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -28,6 +31,7 @@
 #include "codier1.h"
 #include "find_control.h"
 #include "form_main.h"
+#include "mark_colours.h"
 #include "recording_seams.h"
 #include "text_box.h"
 #include "typing.h"
@@ -133,6 +137,12 @@ class TFormMainTest : public QObject {
   void infoShowsOneBox_data();
   void infoShowsOneBox();
   void windowTitle();
+  void staticCaptions_data();
+  void staticCaptions();
+  void legendColours();
+  void displayBoxesReadOnly_data();
+  void displayBoxesReadOnly();
+  void overtypeBeyondTheBasicPlane();
   void menuBar();
   void controlGeometry_data();
   void controlGeometry();
@@ -1056,6 +1066,131 @@ void TFormMainTest::windowTitle() {
   QCOMPARE(Form_->windowTitle(),
            QStringLiteral("Korvalin (Wortl\u00e4nge: 4 (8) - Korrekturl\u00e4nge: 2 (4 )- "
                           "Fehlerkorrektur: 0-1 (0-2) pro Wort)"));
+}
+
+void TFormMainTest::staticCaptions_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  const auto row = [](const char* name, const QString& caption) {
+    QTest::newRow(name) << QString::fromLatin1(name) << caption;
+  };
+  row("LabelEingabe", QStringLiteral("Eingabe"));
+  row("LabelRSC", QStringLiteral("Codierung"));
+  row("LabelInterleaving", QStringLiteral("Interleaving"));
+  row("LabelReInterleaving", QStringLiteral("Re-Interleaving"));
+  row("LabelAusgabe", QStringLiteral("Ausgabe"));
+  row("LabelHinweis",
+      QStringLiteral("<-- Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden"));
+  row("BitBtnLoeschen", QStringLiteral("Loeschen"));
+  row("BitBtnOk", QStringLiteral("Codieren"));
+  row("RadioButton1", QStringLiteral("1-Fehler-Korrektur"));
+  row("RadioButton2", QStringLiteral("2-Fehler-Korrektur"));
+  row("GroupBox", QString());
+  row("Edit", QString());
+}
+
+void TFormMainTest::staticCaptions() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  const QWidget* widget = WidgetNamed(name);
+  QVERIFY(widget != nullptr);
+  QString shown;
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    shown = label->text();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    shown = button->text();
+  } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+    shown = group->title();
+  } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+    shown = line->text();
+  } else {
+    QFAIL("a control without a caption");
+  }
+  QCOMPARE(shown, caption);
+}
+
+void TFormMainTest::legendColours() {
+  const auto* legend = testing::Find<QLabel>(Form_.get(), QStringLiteral("LabelLegende"));
+  QVERIFY(legend != nullptr);
+  QTextDocument document;
+  document.setHtml(legend->text());
+  QTextTable* table = nullptr;
+  const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+  for (QTextFrame* frame : frames)
+    table = table != nullptr ? table : qobject_cast<QTextTable*>(frame);
+  QVERIFY(table != nullptr);
+  QMap<QString, QColor> shown;
+  for (int row = 0; row < table->rows(); ++row) {
+    QTextCursor meaning = table->cellAt(row, 1).firstCursorPosition();
+    meaning.setPosition(table->cellAt(row, 1).lastCursorPosition().position(),
+                        QTextCursor::KeepAnchor);
+    shown.insert(meaning.selectedText().trimmed(),
+                 table->cellAt(row, 0).format().background().color());
+  }
+  const QMap<QString, QColor> expected{
+      {QStringLiteral("\u00fcberschrieben"), MarkColour(TMarkKind::Damaged)},
+      {QStringLiteral("korrigiert"), MarkColour(TMarkKind::Corrected)},
+      {QStringLiteral("nicht korrigierbar"), MarkColour(TMarkKind::Uncorrectable)},
+      {QStringLiteral("falsch ausgegeben"), MarkColour(TMarkKind::WrongOutput)},
+      {QStringLiteral("jedes 2. Codewort"), MarkColour(TMarkKind::WordStripe)},
+  };
+  QCOMPARE(shown, expected);
+}
+
+void TFormMainTest::displayBoxesReadOnly_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("presses");
+  for (const char* box : {"MemoRSC", "MemoReInterleaving", "MemoAusgabe"}) {
+    for (int presses = 0; presses <= 4; ++presses) {
+      QTest::newRow(qPrintable(QLatin1String(box) + QStringLiteral(", ") + StageName(presses)))
+          << QString::fromLatin1(box) << presses;
+    }
+  }
+}
+
+void TFormMainTest::displayBoxesReadOnly() {
+  QFETCH(QString, box);
+  QFETCH(int, presses);
+  ReachStage(presses);
+  TTextBox* text_box = BoxNamed(box);
+  const QString original = text_box->QText();
+  QVERIFY(text_box->isReadOnly());
+  QVERIFY(!Form_->MemoEingabe->isReadOnly());
+
+  QTest::mouseClick(text_box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+  Select(text_box, 0, 0);
+  testing::Type(text_box, QStringLiteral("xy"));
+  QTest::keyClick(text_box, Qt::Key_Delete);
+
+  QCOMPARE(text_box->QText(), original);
+}
+
+void TFormMainTest::overtypeBeyondTheBasicPlane() {
+  // A pasted emoji travels through the run as one character; overtyping it replaces both halves
+  // of its surrogate pair.
+  QTest::mouseClick(Form_->RadioButton1, Qt::LeftButton, {}, QPoint(6, 8));
+  const QString emoji = QStringLiteral("\U0001F600");
+  Form_->MemoEingabe->setPlainText(QStringLiteral("AB") + emoji + QStringLiteral("DEFGH"));
+  Press();
+  Press();
+  TTextBox* box = Form_->MemoInterLeaving;
+  const std::u32string before = box->Text();
+  QCOMPARE(before.size(), 12u);
+  const QString text = box->QText();
+  const int at = int(text.indexOf(emoji));
+  QVERIFY(at > 0);
+  Select(box, at, at);
+
+  QTest::keyClick(box, 'x');
+
+  // Nothing before the emoji is a surrogate, so its place counts characters.
+  std::u32string expected = before;
+  expected[static_cast<std::size_t>(at)] = U'X';
+  QCOMPARE(box->Text(), expected);
+  QCOMPARE(box->textCursor().position(), at + 1);
+  const QString after = box->QText();
+  for (const QChar ch : after)
+    QVERIFY2(!ch.isSurrogate(), "half a surrogate pair is left");
 }
 
 void TFormMainTest::menuBar() {
