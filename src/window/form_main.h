@@ -1,8 +1,8 @@
 #pragma once
 // The main window. Data flows one way: on the stage button the window copies the two editable
 // texts (input and interleaved) into its TCodingPipeline, calls Step once, and shows the
-// pipeline's texts and window state. The input rules for typing and overtyping live here,
-// because they act on key presses; the characters they accept come from input_rules.h.
+// pipeline's texts and window state. The window turns key presses into typed characters and
+// carries out what the rules of input_rules.h decide about them.
 
 #include <QMainWindow>
 #include <QPointer>
