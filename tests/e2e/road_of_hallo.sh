@@ -62,6 +62,9 @@ centre_x=$((X + WIDTH / 2)); centre_y=$((Y + HEIGHT / 2))
 echo "information box centred at $centre_x,$centre_y on a screen of ${screen_width}x$screen_height"
 off_x=$((centre_x - screen_width / 2)); off_y=$((centre_y - screen_height / 2))
 [ "${off_x#-}" -le 4 ] && [ "${off_y#-}" -le 4 ] || { echo "information box not centred"; exit 1; }
+# The box belongs to the main window, which the window manager keeps it in front of.
+owner=$(xprop -id "$notice" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((owner))" = "$((window))" ] || { echo "information box not owned by the main window"; exit 1; }
 xdotool windowfocus --sync "$notice"
 xdotool key Return
 sleep 0.3

@@ -1140,7 +1140,7 @@ void TFormMainTest::legendColours() {
 void TFormMainTest::displayBoxesReadOnly_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<int>("presses");
-  for (const char* box : {"MemoRSC", "MemoReInterleaving", "MemoAusgabe"}) {
+  for (const char* box : {"MemoRSC", "MemoReInterleaving", "MemoAusgabe", "Edit"}) {
     for (int presses = 0; presses <= 4; ++presses) {
       QTest::newRow(qPrintable(QLatin1String(box) + QStringLiteral(", ") + StageName(presses)))
           << QString::fromLatin1(box) << presses;
@@ -1152,17 +1152,23 @@ void TFormMainTest::displayBoxesReadOnly() {
   QFETCH(QString, box);
   QFETCH(int, presses);
   ReachStage(presses);
-  TTextBox* text_box = BoxNamed(box);
-  const QString original = text_box->QText();
-  QVERIFY(text_box->isReadOnly());
+  QWidget* widget = WidgetNamed(box);
+  QVERIFY(widget != nullptr);
+  auto* text_box = qobject_cast<TTextBox*>(widget);
+  auto* line = qobject_cast<QLineEdit*>(widget);
+  QVERIFY(text_box != nullptr || line != nullptr);
+  const auto text = [&] { return text_box != nullptr ? text_box->QText() : line->text(); };
+  const QString original = text();
+  QVERIFY(text_box != nullptr ? text_box->isReadOnly() : line->isReadOnly());
   QVERIFY(!Form_->MemoEingabe->isReadOnly());
 
-  QTest::mouseClick(text_box->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
-  Select(text_box, 0, 0);
-  testing::Type(text_box, QStringLiteral("xy"));
-  QTest::keyClick(text_box, Qt::Key_Delete);
+  QTest::mouseClick(text_box != nullptr ? text_box->viewport() : widget, Qt::LeftButton, {},
+                    QPoint(4, 4));
+  QTest::keyClick(widget, Qt::Key_Home);
+  testing::Type(widget, QStringLiteral("xy"));
+  QTest::keyClick(widget, Qt::Key_Delete);
 
-  QCOMPARE(text_box->QText(), original);
+  QCOMPARE(text(), original);
 }
 
 void TFormMainTest::overtypeBeyondTheBasicPlane() {
