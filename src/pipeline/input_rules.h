@@ -33,17 +33,17 @@ std::optional<char32_t> FilterInputCharacter(char32_t typed);
 // character when it is a character of the alphabet, and is discarded otherwise.
 std::optional<char32_t> FilterOvertypeCharacter(char32_t typed);
 
-// What a typed character does to the interleaved box: it replaces the one character at
-// `Position` (0-based, in characters) by `Character`.
+// What a typed character does to the interleaved box: it replaces the one character that
+// starts at `Position` by `Character`.
 struct TOvertype {
   std::size_t Position = 0;
   char32_t Character = 0;
 };
 
-// The overtype rule for a box of `length` characters whose selection starts at `selection_start`:
-// a character that the filter lets through replaces the character after the selection start (the
-// rest of a selection stays); at the end of the text, and for every other character, nothing
-// changes (no value).
+// The overtype rule for a box of `length` whose selection starts at `selection_start`, both
+// counted from 0 in the same unit (characters, or the box's own positions): a character that the
+// filter lets through replaces the character after the selection start (the rest of a selection
+// stays); at the end of the text, and for every other character, nothing changes (no value).
 std::optional<TOvertype> Overtype(char32_t typed, std::size_t selection_start, std::size_t length);
 
 }  // namespace korvalin

@@ -357,15 +357,12 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       TTextBox* focused_by_press = std::exchange(MouseFocusedBox_, nullptr);
-      if (mouse->button() != Qt::RightButton) {
-        MemoEingabeMouseDown(mouse->button());
-        return false;
-      }
-      if (focused_by_press != nullptr && focused_by_press->viewport() == watched) {
+      const bool right = mouse->button() == Qt::RightButton;
+      if (right && focused_by_press != nullptr && focused_by_press->viewport() == watched) {
         KeepFocusAwayFrom(focused_by_press);
       }
       MemoEingabeMouseDown(mouse->button());
-      return true;
+      return right;
     }
     case QEvent::ContextMenu:
       return true;  // no context menu, also not from the menu key or Shift+F10
