@@ -358,7 +358,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       TTextBox* focused_by_press = std::exchange(MouseFocusedBox_, nullptr);
       const bool right = mouse->button() == Qt::RightButton;
-      if (right && focused_by_press != nullptr && focused_by_press->viewport() == watched) {
+      if (right && focused_by_press != nullptr &&
+          (watched == focused_by_press || watched == focused_by_press->viewport())) {
         KeepFocusAwayFrom(focused_by_press);
       }
       MemoEingabeMouseDown(mouse->button());

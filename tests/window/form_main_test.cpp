@@ -779,27 +779,33 @@ void TFormMainTest::contextMenuEventOpensNothing() {
 void TFormMainTest::rightPressKeepsFocus_data() {
   QTest::addColumn<QString>("box");
   QTest::addColumn<int>("presses");
+  QTest::addColumn<bool>("on_frame");  // on the box's frame instead of its text area
   for (const char* box :
        {"MemoEingabe", "MemoRSC", "MemoInterLeaving", "MemoReInterleaving", "MemoAusgabe"}) {
     // The focus lies in the input box in stage 0 and in the interleaved box in stage 2.
     for (int presses : {0, 2, 4}) {
       QTest::newRow(qPrintable(QLatin1String(box) + QStringLiteral(", ") + StageName(presses)))
-          << QString::fromLatin1(box) << presses;
+          << QString::fromLatin1(box) << presses << false;
     }
   }
+  QTest::newRow("frame of MemoAusgabe, stage 0") << QStringLiteral("MemoAusgabe") << 0 << true;
+  QTest::newRow("frame of MemoEingabe, stage 2") << QStringLiteral("MemoEingabe") << 2 << true;
 }
 
 void TFormMainTest::rightPressKeepsFocus() {
   QFETCH(QString, box);
   QFETCH(int, presses);
+  QFETCH(bool, on_frame);
   ReachStage(presses);
   QWidget* focused = QApplication::focusWidget();
   QCOMPARE(focused, presses == 2 ? static_cast<QWidget*>(Form_->MemoInterLeaving)
                                  : static_cast<QWidget*>(Form_->MemoEingabe));
-  QWidget* viewport = BoxNamed(box)->viewport();
+  TTextBox* text_box = BoxNamed(box);
+  QWidget* target = on_frame ? static_cast<QWidget*>(text_box) : text_box->viewport();
+  const QPoint at = on_frame ? QPoint(0, 0) : QPoint(10, 10);
 
-  QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(10, 10));
-  QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(10, 10));
+  QTest::mousePress(target, Qt::RightButton, {}, at);
+  QTest::mouseRelease(target, Qt::RightButton, {}, at);
 
   QCOMPARE(Dialogs_->Log(), QStringList{NoContextMenuText});
   QCOMPARE(QApplication::focusWidget(), focused);
