@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -187,7 +186,12 @@ TEST(HelpHalloPage, Numbers) {
   ASSERT_EQ(word, U"JGBGHALLO   ");
   std::ifstream file(std::string(KORVALIN_HELP_DIR) + "/beispiel_hallo.html");
   ASSERT_TRUE(file.is_open());
-  const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // The page without its blanks and line breaks, so that "155 =  5 · 31" reads "155=5·31".
+  std::string page;
+  for (auto it = std::istreambuf_iterator<char>(file); it != std::istreambuf_iterator<char>();
+       ++it) {
+    if (*it != ' ' && *it != '\n') page += *it;
+  }
   for (int k = 0; k < 4; ++k) {
     std::int64_t sum = 0;
     for (std::size_t j = 0; j < word.size(); ++j) {
@@ -197,9 +201,9 @@ TEST(HelpHalloPage, Numbers) {
       sum += weight * SymbolOf(word[j]);
     }
     ASSERT_EQ(sum % 31, 0) << "S" << k;
-    const std::regex worked_out(std::to_string(sum) + "\\s*=\\s*" + std::to_string(sum / 31) +
-                                "\\s*\u00b7\\s*31");
-    EXPECT_TRUE(std::regex_search(page, worked_out)) << "S" << k << " = " << sum;
+    const std::string worked_out =
+        std::to_string(sum) + "=" + std::to_string(sum / 31) + "\u00b7" + "31";
+    EXPECT_NE(page.find(worked_out), std::string::npos) << "S" << k << " = " << sum;
   }
 
   TRSC code;
