@@ -47,7 +47,6 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
   ButtonMail =
       Place(new QPushButton(QStringLiteral(KORVALIN_MAIL_ADDRESS), Panel1), 184, 136, 153, 25);
   Comments = Place(new QLabel(QString(), Panel1), 8, 184, 185, 13);
-  // Labels without word wrap size themselves to their text from their top left corner.
   for (QLabel* label : {ProductName, Version, Comments})
     FitToText(label);
   Label1 = Place(new QLabel(QString(), Panel1), 8, 224, 151, 26);
