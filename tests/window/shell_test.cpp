@@ -26,6 +26,9 @@ void TShellTest::desktopAddress_data() {
   // The about box writes "Mailto:"; QUrl keeps the scheme in small letters, as launchers expect.
   QTest::newRow("mail") << QStringLiteral("Mailto:korvalin@example.org") << false
                         << QStringLiteral("mailto:korvalin@example.org");
+  QTest::newRow("mail, capitals in the address")
+      << QStringLiteral("Mailto:Jemand@Example.NET") << false
+      << QStringLiteral("mailto:Jemand@Example.NET");
   QTest::newRow("help file") << QStringLiteral("Korvalin.chm") << true
                              << QStringLiteral("Korvalin.chm");
   QTest::newRow("file with a blank")
