@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-korvalin_install_packages "${KORVALIN_BUILD_PACKAGES[@]}" "${KORVALIN_HELP_PACKAGES[@]}" dpkg-dev
+korvalin_install_packages "${KORVALIN_BUILD_PACKAGES[@]}" "${KORVALIN_HELP_PACKAGES[@]}" \
+  "${KORVALIN_PACKAGING_PACKAGES[@]}"
 cmake -S . -B build/deb -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DKORVALIN_BUILD_TESTS=OFF -DKORVALIN_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build build/deb --parallel "$(nproc)"
