@@ -48,7 +48,7 @@ fi
 # What only the tests and benchmarks need: their programs, headers and CMake packages.
 hidden=()
 for package in "${KORVALIN_TEST_PACKAGES[@]}" "${KORVALIN_TEST_LIBRARY_PACKAGES[@]}" \
-  "${KORVALIN_BENCH_PACKAGES[@]}"; do
+  "${KORVALIN_BENCH_PACKAGES[@]}" "${KORVALIN_VALIDATOR_PACKAGES[@]}"; do
   while IFS= read -r path; do
     [ -e "$path" ] && hidden+=("$path")
   done < <(dpkg -L "$package" | grep -E '^/usr/bin/.|^/usr/include/[^/]+$|^/usr/lib/[^/]+/cmake/[^/]+$')

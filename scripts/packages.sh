@@ -19,8 +19,10 @@ KORVALIN_BENCH_PACKAGES=(libbenchmark-dev)
 # Packages for the tests: a virtual X server and the tools that drive the real program on it,
 # a second reader of the help file, and clang with its fuzzing runtime.
 KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev)
-# The Debian package: dpkg-shlibdeps computes its library dependencies.
-KORVALIN_PACKAGING_PACKAGES=(dpkg-dev)
+# The validators of the installed desktop entry, AppStream metadata and manual page.
+KORVALIN_VALIDATOR_PACKAGES=(desktop-file-utils appstream man-db)
+# The Debian package: dpkg-shlibdeps computes its library dependencies, lintian checks it.
+KORVALIN_PACKAGING_PACKAGES=(dpkg-dev lintian)
 
 korvalin_missing_packages() {
   local package

@@ -89,7 +89,8 @@ void TAboutBoxTest::captions_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
   QTest::newRow("ProductName") << QStringLiteral("ProductName") << QStringLiteral("Korvalin");
-  QTest::newRow("Version") << QStringLiteral("Version") << QStringLiteral("Version 1.3");
+  QTest::newRow("Version") << QStringLiteral("Version")
+                           << QStringLiteral("Version 1.3 \u00b7 Lizenz: GPL-3.0-or-later");
   QTest::newRow("BitBtnSchliessen")
       << QStringLiteral("BitBtnSchliessen") << QStringLiteral("&Schlie\u00dfen");
 }
