@@ -3,7 +3,8 @@
 #   - every installed file is where the desktop, the software centre and man look for it;
 #   - desktop-file-validate, appstreamcli validate --no-net and man (with its warnings on) accept
 #     the desktop entry, the AppStream metadata and the manual page;
-#   - the entry, the icon and the metadata share one id, and the entry speaks German too;
+#   - the entry, the icon and the metadata share one id, the entry speaks German too and starts
+#     the program in the installed help file's folder, under the prefix given when installing;
 #   - the installed program prints --help and --version without a display, refuses what it does
 #     not know with exit code 2, and passes Qt's own options on to Qt.
 #
@@ -42,6 +43,9 @@ appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(entry Icon)" = "$app_id" ] || fail "the entry's icon is '$(entry Icon)', not $app_id"
 [ "$(entry Exec)" = "korvalin" ] || fail "the entry starts '$(entry Exec)'"
+# "Hilfe" opens the help file from the working directory the entry starts the program in.
+[ "$(entry Path)" = "$prefix/share/korvalin" ] ||
+  fail "the entry starts the program in '$(entry Path)', not in $prefix/share/korvalin"
 [ -n "$(entry 'Name\[de\]')" ] || fail "no German name"
 [ -n "$(entry 'Comment\[de\]')" ] || fail "no German comment"
 for keyword in Fehlerkorrektur Reed-Solomon Interleaving Codierung; do
