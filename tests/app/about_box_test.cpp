@@ -26,6 +26,7 @@ class TAboutBoxTest : public QObject {
   void window();
   void captions_data();
   void captions();
+  void versionLineFitsPanel();
   void linkButtons_data();
   void linkButtons();
   void closeButtonHides();
@@ -105,6 +106,18 @@ void TAboutBoxTest::captions() {
   } else {
     QCOMPARE(qobject_cast<const QPushButton*>(widget)->text(), caption);
   }
+}
+
+// The version line also names the licence; it must still show whole inside the panel's bevel.
+void TAboutBoxTest::versionLineFitsPanel() {
+  ShowAndActivate();
+  const QRect line = Box_->Version->geometry();
+  QVERIFY2(Box_->Panel1->contentsRect().contains(line),
+           qPrintable(QStringLiteral("version line at x %1..%2, panel %3 wide")
+                          .arg(line.left())
+                          .arg(line.right())
+                          .arg(Box_->Panel1->width())));
+  QCOMPARE(line.size(), Box_->Version->sizeHint());
 }
 
 void TAboutBoxTest::linkButtons_data() {
