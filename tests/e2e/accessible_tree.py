@@ -60,6 +60,17 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def settle(read, expected, seconds=10):
+    """Reads until the value is the expected one or the time is up (a loaded machine may take
+    its time), and returns what it read last."""
+    end = time.monotonic() + seconds
+    value = read()
+    while value != expected and time.monotonic() < end:
+        pump(0.1)
+        value = read()
+    return value
+
+
 def find_program():
     desktop = pyatspi.Registry.getDesktop(0)
     for _ in range(150):
@@ -90,7 +101,6 @@ def press(button):
     names = [action.getName(i) for i in range(action.nActions)]
     check('Press' in names, f'the stage button offers the action Press (offers {names})')
     action.doAction(names.index('Press'))
-    pump(0.5)
 
 
 heard = []
@@ -131,8 +141,9 @@ def main():
 
     # The input box has the focus at start; real key events go to it.
     subprocess.run(['xdotool', 'type', '--delay', '50', 'hallo'], check=True)
-    pump(0.3)
-    check(text_of(find(app, pyatspi.ROLE_TEXT, 'Eingabe')) == 'HALLO', 'the input reads HALLO')
+    input_box = find(app, pyatspi.ROLE_TEXT, 'Eingabe')
+    check(settle(lambda: text_of(input_box), 'HALLO') == 'HALLO', 'the input reads HALLO')
+    expected_captions = ['Interleaving', 'Interleaving retour', 'Decodieren', 'Codieren']
     captions = []
     for step in range(4):
         if step == 2:
@@ -141,34 +152,35 @@ def main():
             subprocess.run(['xdotool', 'type', 'z'], check=True)
             pump(0.3)
         press(button)
-        captions.append(name_of(button))
+        captions.append(settle(lambda: name_of(button), expected_captions[step]))
         if step == 1:
             hint = find(app, pyatspi.ROLE_LABEL, HINT)
             check(hint is not None and hint.getState().contains(pyatspi.STATE_SHOWING),
                   'the hint is showing in the overtype stage')
-    check(captions == ['Interleaving', 'Interleaving retour', 'Decodieren', 'Codieren'],
+    check(captions == expected_captions,
           f'the stage button is read with its captions: {captions}')
-    check(text_of(find(app, pyatspi.ROLE_TEXT, 'Ausgabe')) == 'HALLO', 'the output reads HALLO')
-    line = text_of(status)
+    output_box = find(app, pyatspi.ROLE_TEXT, 'Ausgabe')
+    check(settle(lambda: text_of(output_box), 'HALLO') == 'HALLO', 'the output reads HALLO')
+    line = settle(lambda: text_of(status), STATUS_AFTER_ONE_CORRECTION)
     print(f'statistics line: {line!r}')
     check(line == STATUS_AFTER_ONE_CORRECTION, 'the statistics line names one correction')
 
     # The zoom keys, as a real keyboard sends them (Ctrl++ needs Shift on this keyboard, the
     # keypad's plus does not).
-    sizes = []
-    for keys in (['ctrl+plus'], ['ctrl+KP_Add'], ['ctrl+minus'], ['ctrl+0']):
-        subprocess.run(['xdotool', 'key'] + keys, check=True)
-        pump(0.5)
+    def size():
         extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        sizes.append((extents.width, extents.height))
+        return (extents.width, extents.height)
 
-    check(sizes == [(910, 830), (1092, 996), (910, 830), (728, 664)],
-          f'the zoom keys size the window: {sizes}')
-    # 125 % for the next start, then "Beenden" from the menu.
-    subprocess.run(['xdotool', 'key', 'ctrl+plus'], check=True)
-    pump(0.5)
+    expected_sizes = [(910, 830), (1092, 996), (910, 830), (728, 664), (910, 830)]
+    sizes = []
+    # The last Ctrl++ leaves 125 % for the next start.
+    for keys, expected in zip(('ctrl+plus', 'ctrl+KP_Add', 'ctrl+minus', 'ctrl+0', 'ctrl+plus'),
+                              expected_sizes):
+        subprocess.run(['xdotool', 'key', keys], check=True)
+        sizes.append(settle(size, expected))
+    check(sizes == expected_sizes, f'the zoom keys size the window: {sizes}')
 
-    pump(0.5)
+    settle(lambda: heard_of('object:state-changed:showing', pyatspi.ROLE_LABEL, HINT), True)
     check(heard_of('object:property-change:accessible-name', pyatspi.ROLE_PUSH_BUTTON,
                    'Interleaving'), 'the desktop heard of the stage button\'s new caption')
     check(heard_of('object:text-changed', pyatspi.ROLE_TEXT, 'Statistik'),
@@ -188,9 +200,13 @@ def after_restart():
     """The zoom of the last start applies at the next."""
     app = find_program()
     window = find(app, pyatspi.ROLE_FRAME, None) or app[0]
-    extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    check((extents.width, extents.height) == (910, 830),
-          f'the next start keeps the zoom of 125 %: {(extents.width, extents.height)}')
+
+    def size():
+        extents = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (extents.width, extents.height)
+
+    kept = settle(size, (910, 830))
+    check(kept == (910, 830), f'the next start keeps the zoom of 125 %: {kept}')
     if failures:
         sys.exit(f'{len(failures)} failed')
     print('passed after the restart')
