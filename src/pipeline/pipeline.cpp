@@ -54,6 +54,7 @@ void TCodingPipeline::Start(bool two_error_mode) {
   DoubleErrorCode_ = TRSC{};
   Stage_ = 0;
   TwoErrorMode_ = two_error_mode;
+  RunTwoErrorMode_ = two_error_mode;
   ButtonCaption_ = U"Codieren";
   HintVisible_ = false;
   InterleavedEditable_ = false;
@@ -101,6 +102,7 @@ void TCodingPipeline::EncodeStage() {
   const std::size_t remainder = InputText_.size() % a;
   PadCount_ = remainder > 0 ? static_cast<std::int32_t>(a - remainder) : 0;
   const auto pad = static_cast<std::size_t>(PadCount_);
+  RunTwoErrorMode_ = TwoErrorMode_;
   if (TwoErrorMode_) {
     EncodePadded(DoubleErrorCode_, InputText_, pad, CodeText_);
   } else {

@@ -48,6 +48,9 @@ class TCodingPipeline {
   const std::u32string& StatusLine() const { return StatusLine_; }
   std::uint8_t Stage() const { return Stage_; }
   bool TwoErrorMode() const { return TwoErrorMode_; }
+  // The code that the current texts were encoded with: the mode may be switched after a run
+  // while its texts are still shown.
+  bool RunTwoErrorMode() const { return RunTwoErrorMode_; }
   std::int32_t PadCount() const { return PadCount_; }
   const TRSC1& SingleErrorCode() const { return SingleErrorCode_; }
   const TRSC& DoubleErrorCode() const { return DoubleErrorCode_; }
@@ -80,6 +83,7 @@ class TCodingPipeline {
   std::u32string StatusLine_;
   std::uint8_t Stage_ = 0;
   bool TwoErrorMode_ = true;
+  bool RunTwoErrorMode_ = true;
   std::int32_t PadCount_ = 0;
   TRSC1 SingleErrorCode_;
   TRSC DoubleErrorCode_;
