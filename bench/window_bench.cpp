@@ -22,6 +22,8 @@ class TSilentDialogs final : public korvalin::TDialogs {
  public:
   void ShowError(const QString&) override {}
   void ShowInformation(const QString&) override {}
+  std::optional<QString> AskPdfFileName(const QString&) override { return std::nullopt; }
+  bool AskPrintSettings(QPrinter&) override { return false; }
 };
 
 class TSilentShell final : public korvalin::TShell {

@@ -13,7 +13,9 @@ KORVALIN_FONT_PACKAGES=(fonts-liberation2)
 KORVALIN_RUN_PACKAGES=(xdg-utils xchm)
 # Packages for the tests: a virtual X server and the tools that drive the real program on it,
 # a second reader of the help file, and clang with its fuzzing runtime.
-KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev)
+# poppler-utils reads the Rechenweg's PDF back as text (pdftotext).
+KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev
+  poppler-utils)
 
 korvalin_missing_packages() {
   local package

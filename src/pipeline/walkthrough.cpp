@@ -739,6 +739,10 @@ std::size_t WalkableWords(const TCodingPipeline& pipeline, TWalkKind kind) {
                                      : WordsIn(pipeline.DeinterleavedText().size(), n);
 }
 
+std::size_t WordOfCharacter(const TCodingPipeline& pipeline, std::size_t character) {
+  return character / RunCode(pipeline).CodeLength;
+}
+
 TWalkKind PreferredWalkKind(const TCodingPipeline& pipeline) {
   return WalkableWords(pipeline, TWalkKind::Decoding) > 0 ? TWalkKind::Decoding
                                                           : TWalkKind::Encoding;

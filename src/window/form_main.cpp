@@ -15,12 +15,14 @@
 #include <QToolTip>
 
 #include "dialogs.h"
+#include "form_rechenweg.h"
 #include "input_rules.h"
 #include "key_stroke.h"
 #include "mark_colours.h"
 #include "repair_marks.h"
 #include "shell.h"
 #include "text_box.h"
+#include "walkthrough.h"
 #include "window_layout.h"
 
 namespace korvalin {
@@ -76,6 +78,11 @@ void TFormMain::CreateControls() {
   Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TFormMain::HilfeClick);
   Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);
   Beenden = menuBar()->addAction(QStringLiteral("&Beenden"), this, &TFormMain::BeendenClick);
+  Rechenweg = new QAction(QStringLiteral("Rechenweg"), this);
+  Rechenweg->setShortcut(Qt::Key_F2);
+  addAction(Rechenweg);
+  connect(Rechenweg, &QAction::triggered, this, &TFormMain::RechenwegClick);
+  FormRechenweg = new TFormRechenweg(Pipeline_, Dialogs_, this);
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -190,6 +197,7 @@ void TFormMain::ApplyWindowState() {
   MemoInterLeaving->SetOvertypeOnly(Pipeline_.InterleavedEditable());
   GroupBox->setEnabled(Pipeline_.ModeGroupEnabled());
   ApplyRepairMarks();
+  if (FormRechenweg->isVisible()) FormRechenweg->Refresh();
   switch (Pipeline_.FocusTarget()) {
     case TFocusTarget::ftInput:
       MemoEingabe->setFocus();
@@ -210,19 +218,49 @@ void TFormMain::ApplyRepairMarks() {
   MemoAusgabe->SetMarks(marks.Output);
 }
 
-bool TFormMain::ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event) {
-  const QTextCursor cursor = box->cursorForPosition(event.pos());
+std::optional<std::size_t> TFormMain::CharacterAt(TTextBox* box, const QPoint& point) const {
+  const QTextCursor cursor = box->cursorForPosition(point);
   const std::size_t index = box->CharacterIndexAt(cursor.position());
-  const std::size_t length = box->Text().size();
   // Only over the text itself: the cursor of a point behind the last character is its end.
-  const bool over_text = index < length && box->cursorRect(cursor).bottom() >= event.pos().y();
-  if (!over_text) {
+  if (index >= box->Text().size() || box->cursorRect(cursor).bottom() < point.y()) {
+    return std::nullopt;
+  }
+  return index;
+}
+
+bool TFormMain::ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event) {
+  const std::optional<std::size_t> index = CharacterAt(box, event.pos());
+  if (!index) {
     QToolTip::hideText();
     return true;
   }
   QToolTip::showText(event.globalPos(),
-                     ToQString(DescribeCodeWord(Pipeline_, index / Pipeline_.CodeLength())), box);
+                     ToQString(DescribeCodeWord(Pipeline_, *index / Pipeline_.CodeLength())) +
+                         QStringLiteral("\nRechenweg: Doppelklick oder F2"),
+                     box);
   return true;
+}
+
+bool TFormMain::OpenRechenwegAt(TTextBox* box, const QPoint& point) {
+  const std::optional<std::size_t> index = CharacterAt(box, point);
+  if (!index) return false;
+  FormRechenweg->ShowWord(box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding,
+                          WordOfCharacter(Pipeline_, *index));
+  return true;
+}
+
+// The word at the caret of the code word box or the de-interleaved box, else the first word.
+void TFormMain::RechenwegClick() {
+  QWidget* focus = QApplication::focusWidget();
+  for (TTextBox* box : {MemoRSC, MemoReInterleaving}) {
+    if (focus != box) continue;
+    const TWalkKind kind = box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding;
+    if (WalkableWords(Pipeline_, kind) == 0) break;
+    const std::size_t caret = box->CharacterIndexAt(box->textCursor().position());
+    FormRechenweg->ShowWord(kind, WordOfCharacter(Pipeline_, caret));
+    return;
+  }
+  FormRechenweg->ShowWord(PreferredWalkKind(Pipeline_), 0);
 }
 
 void TFormMain::BitBtnOkClick() {
@@ -309,7 +347,15 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
       MemoEingabeMouseDown(mouse->button());
-      return mouse->button() == Qt::RightButton;
+      if (mouse->button() == Qt::RightButton) return true;
+      const bool code_word_box =
+          watched == MemoRSC->viewport() || watched == MemoReInterleaving->viewport();
+      if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton &&
+          code_word_box) {
+        return OpenRechenwegAt(watched == MemoRSC->viewport() ? MemoRSC : MemoReInterleaving,
+                               mouse->position().toPoint());
+      }
+      return false;
     }
     case QEvent::ContextMenu:
       return true;  // no context menu, also not from the menu key or Shift+F10

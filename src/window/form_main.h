@@ -5,7 +5,9 @@
 // because they act on key presses; the characters they accept come from input_rules.h.
 
 #include <QMainWindow>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "pipeline.h"
 
@@ -20,6 +22,7 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormRechenweg;
 class TShell;
 class TTextBox;
 struct TKeyStroke;
@@ -63,6 +66,9 @@ class TFormMain : public QMainWindow {
   QLineEdit* Edit = nullptr;
   // Explains the colours of the repair marks.
   QLabel* LabelLegende = nullptr;
+  // F2: the calculation of the code word at the caret, in its own window (created hidden).
+  QAction* Rechenweg = nullptr;
+  TFormRechenweg* FormRechenweg = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -72,6 +78,7 @@ class TFormMain : public QMainWindow {
   void HilfeClick();
   void InfoClick();
   void BeendenClick();
+  void RechenwegClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +101,10 @@ class TFormMain : public QMainWindow {
   void ApplyWindowState();
   void ApplyRepairMarks();
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
+  // The character of `box` under `point` of its viewport, if the point lies on the text.
+  std::optional<std::size_t> CharacterAt(TTextBox* box, const QPoint& point) const;
+  // Opens the Rechenweg for the code word under a double-click; false when none is there.
+  bool OpenRechenwegAt(TTextBox* box, const QPoint& point);
   bool FilterInputKey(QKeyEvent* event);
   bool TypeIntoInput(char32_t key);
   void MoveFocusByTab(const QKeyEvent& event);
