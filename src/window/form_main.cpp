@@ -82,7 +82,10 @@ void TFormMain::CreateControls() {
   Rechenweg->setShortcut(Qt::Key_F2);
   addAction(Rechenweg);
   connect(Rechenweg, &QAction::triggered, this, &TFormMain::RechenwegClick);
-  FormRechenweg = new TFormRechenweg(Pipeline_, Dialogs_, this);
+  // A window of its own rather than a child of this one: beside a million characters in the
+  // text boxes, a child window's first showing took 90 ms, an own window's 40 ms.
+  RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
+  FormRechenweg = RechenwegWindow_.get();
 
   auto* client = new QWidget(this);
   setCentralWidget(client);

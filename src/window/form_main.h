@@ -66,7 +66,8 @@ class TFormMain : public QMainWindow {
   QLineEdit* Edit = nullptr;
   // Explains the colours of the repair marks.
   QLabel* LabelLegende = nullptr;
-  // F2: the calculation of the code word at the caret, in its own window (created hidden).
+  // F2: the calculation of the code word at the caret, in its own window (created hidden,
+  // owned by this window).
   QAction* Rechenweg = nullptr;
   TFormRechenweg* FormRechenweg = nullptr;
 
@@ -115,6 +116,7 @@ class TFormMain : public QMainWindow {
   TShell& Shell_;
   QWidget* AboutBox_ = nullptr;
   TCodingPipeline Pipeline_;
+  std::unique_ptr<TFormRechenweg> RechenwegWindow_;
   bool Shown_ = false;
 };
 

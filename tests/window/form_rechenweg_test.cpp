@@ -145,8 +145,8 @@ void TFormRechenwegTest::doubleClickShowsThatWord() {
 
   DoubleClick(target, character);
 
-  TFormRechenweg* window = Form_->findChild<TFormRechenweg*>(QStringLiteral("FormRechenweg"));
-  QVERIFY(window != nullptr);
+  TFormRechenweg* window = Form_->FormRechenweg;
+  QCOMPARE(window->objectName(), QStringLiteral("FormRechenweg"));
   QVERIFY(window->isVisible());
   QVERIFY(!window->isModal());
   QCOMPARE(window->Walkthrough().WordIndex, std::size_t(word));
@@ -301,7 +301,10 @@ void TFormRechenwegTest::oneWindowIsReused() {
   RunWithBurst();
   DoubleClick(Form_->MemoReInterleaving, 1);
   DoubleClick(Form_->MemoReInterleaving, 40);
-  QCOMPARE(Form_->findChildren<TFormRechenweg*>().size(), 1);
+  int windows = 0;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    windows += qobject_cast<TFormRechenweg*>(widget) != nullptr ? 1 : 0;
+  QCOMPARE(windows, 1);
   QCOMPARE(Form_->FormRechenweg->Walkthrough().WordIndex, std::size_t{3});
   QVERIFY(Form_->FormRechenweg->isVisible());
 }
