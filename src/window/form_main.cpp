@@ -79,6 +79,7 @@ void TFormMain::CreateControls() {
   Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);
   Beenden = menuBar()->addAction(QStringLiteral("&Beenden"), this, &TFormMain::BeendenClick);
   Rechenweg = new QAction(QStringLiteral("Rechenweg"), this);
+  Rechenweg->setObjectName(QStringLiteral("Rechenweg"));
   Rechenweg->setShortcut(Qt::Key_F2);
   addAction(Rechenweg);
   connect(Rechenweg, &QAction::triggered, this, &TFormMain::RechenwegClick);
