@@ -352,8 +352,7 @@ void BranchA(const TSyndromes& s, const TLocatorTrace& t, TStep& step) {
 }
 
 void BranchB(const TSyndromes& s, const TLocatorTrace& t, TStep& step) {
-  const auto [s0, s1, s2, s3] = s;
-  static_cast<void>(s0);
+  [[maybe_unused]] const auto [s0, s1, s2, s3] = s;
   step.Lines.push_back(
       Math(U"S_0 = 0: die beiden Fehlerwerte sind entgegengesetzt (e_2 = \u2212e_1)."));
   step.Lines.push_back(Math(U"4\u00b7S_1\u00b7S_3 \u2212 3\u00b7S_2^2 = 4\u00b7" + N(s1) +
@@ -367,8 +366,7 @@ void BranchB(const TSyndromes& s, const TLocatorTrace& t, TStep& step) {
 }
 
 void BranchC(const TSyndromes& s, const TLocatorTrace& t, TStep& step) {
-  const auto [s0, s1, s2, s3] = s;
-  static_cast<void>(s1);
+  [[maybe_unused]] const auto [s0, s1, s2, s3] = s;
   step.Lines.push_back(Math(U"S_3^2 = " + N(s3) + U"^2 = " + Reduced(std::int64_t{s3} * s3)));
   step.Lines.push_back(
       Math(U"4\u00b7S_2^2 = 4\u00b7" + N(s2) + U"^2 = " + Reduced(4 * std::int64_t{s2} * s2)));
@@ -448,8 +446,7 @@ void LocatorSteps(const TRunCode& code, const TDecodeTrace& trace, TWalkthrough&
   const TWordReport& report = trace.Report;
   const auto& sy = report.Syndromes;
   const TSyndromes s{sy[0], sy[1], sy[2], sy[3]};
-  const auto [s0, s1, s2, s3] = s;
-  static_cast<void>(s3);
+  [[maybe_unused]] const auto [s0, s1, s2, s3] = s;
 
   TStep decision;
   decision.Heading = U"Welcher Fall?";
@@ -633,7 +630,7 @@ void ResultSteps(const TRunCode& code, const TDecodeTrace& trace, std::u32string
       result.Lines.push_back(Math(U"*nicht korrigierbar*: " + Reason(report.Verdict)));
     }
     out.Outcome = report.Verdict == TDecodeVerdict::Clean ? TWalkOutcome::Clean
-                  : report.Corrected()                    ? TWalkOutcome::CorrectedRight
+                  : report.Corrected()                    ? TWalkOutcome::Corrected
                                                           : TWalkOutcome::NotCorrectable;
     out.Steps.push_back(std::move(result));
     return;

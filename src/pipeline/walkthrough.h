@@ -48,8 +48,9 @@ struct TStep {
 // How the decoding of a word ended, compared with the word that was sent.
 enum class TWalkOutcome : std::uint8_t {
   NotDecoded,      // "Decodieren" has not run yet
-  Clean,           // no error seen, and none was there
+  Clean,           // no error seen (and none was there, where the sent word is known)
   Undetected,      // no error seen, but the word differs from the one sent
+  Corrected,       // corrected; without the sent word, right or wrong stays open
   CorrectedRight,  // corrected back to the sent word
   CorrectedWrong,  // changed into another word: more errors than the code corrects
   NotCorrectable,  // found not correctable and left as received
