@@ -202,16 +202,16 @@ INSTANTIATE_TEST_SUITE_P(
              U"richtig korrigiert"},
             V::CorrectedTwo,
             O::CorrectedRight},
-        DecodingRow{
-            "ThreeErrorsMiscorrected",
-            true,
-            U"HALLO",
-            {{0, 1, U'Q'}, {0, 3, U'X'}, {0, 6, U'P'}},
-            {U"also S\u2080 = 0", U"also S\u2081 = 23", U"also S\u2082 = 28", U"also S\u2083 = 0",
-             U": (4\u00b7S\u2081\u00b2) = 4 : 8 = 16", U"also r = 4", U"Daten: \u201eHAPLO\u2423A\u2423\u201c",
-             U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
-            V::CorrectedTwo,
-            O::CorrectedWrong},
+        DecodingRow{"ThreeErrorsMiscorrected",
+                    true,
+                    U"HALLO",
+                    {{0, 1, U'Q'}, {0, 3, U'X'}, {0, 6, U'P'}},
+                    {U"also S\u2080 = 0", U"also S\u2081 = 23", U"also S\u2082 = 28",
+                     U"also S\u2083 = 0", U": (4\u00b7S\u2081\u00b2) = 4 : 8 = 16", U"also r = 4",
+                     U"Daten: \u201eHAPLO\u2423A\u2423\u201c",
+                     U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
+                    V::CorrectedTwo,
+                    O::CorrectedWrong},
         DecodingRow{"ThreeErrorsUnseen",
                     true,
                     U"HALLO",
@@ -335,6 +335,42 @@ TEST(Walkthrough, AgreesWithTheRunOnEveryWordOfDamagedRuns) {
         }
         if (walk.Outcome == TWalkOutcome::NotCorrectable) {
           ASSERT_TRUE(run.CountedUncorrectable());
+        }
+      }
+    }
+  }
+}
+
+// Every one-error pattern and every pair of positions (each error value for the first, a
+// changing one for the second) of a code word in both codes: the walk-through locates exactly
+// the damaged positions, lists a correction for each and calls the word right.
+TEST(Walkthrough, LocatesEveryOneAndTwoErrorPattern) {
+  for (const bool two : {true, false}) {
+    const std::u32string input = two ? U"HALLO, W" : U"HALL";
+    const std::size_t n = two ? TRSC::CodeLength : TRSC1::CodeLength;
+    const std::size_t capacity = two ? 2 : 1;
+    const std::u32string sent = RunWith(two, input, {}).CodeText();
+    for (std::size_t p = 0; p < n; ++p) {
+      for (std::int32_t e = 1; e < 31; ++e) {
+        for (std::size_t q = p; q < n; ++q) {
+          if (q > p && capacity < 2) break;
+          std::vector<TDamage> damage = {
+              {0, p, CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(sent[p]) + e)))}};
+          if (q > p) {
+            const std::int32_t f = 1 + static_cast<std::int32_t>((p * 7 + q * 3 + e) % 30);
+            damage.push_back(
+                {0, q, CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(sent[q]) + f)))});
+          }
+          const TCodingPipeline pipeline = RunWith(two, input, damage);
+          const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
+          ASSERT_EQ(walk.Outcome, TWalkOutcome::CorrectedRight) << p << " " << q << " " << e;
+          ASSERT_EQ(walk.Report->LocatedCount, damage.size());
+          const std::u32string text = PlainText(walk);
+          for (const TDamage& d : damage) {
+            const std::string pos = std::to_string(d.Pos);
+            ASSERT_TRUE(Holds(text, U"Stelle " + std::u32string(pos.begin(), pos.end()) + U": "))
+                << Utf8(text);
+          }
         }
       }
     }
