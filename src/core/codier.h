@@ -74,13 +74,17 @@ class TRSC {
   void EncodeText(std::u32string_view data, std::u32string& out) const;
   void DecodeText(std::u32string_view code_text, std::u32string& out,
                   std::vector<TWordReport>* reports = nullptr);
+  // A piece shorter than a code word, as a cut text leaves it at its end, cannot be decoded:
+  // appends its characters beyond the check positions unchanged to `out` and counts it in
+  // Uncorrectable.
+  TWordReport DecodeIncomplete(std::u32string_view piece, std::u32string& out);
 
   // The smallest r in 0..15 with r * r == a (mod 31). Sets RootFound; the result means something
   // only when RootFound is true afterwards.
   std::int32_t SquareRoot31(std::int32_t a);
 
-  // Building blocks, exposed for the bulk loops and for tests. Their word arguments must hold
-  // exactly 8 (data) or 12 (code) characters; k is 0..3.
+  // The steps of the code, for tests and for teaching. Their word arguments must hold exactly
+  // 8 (data) or 12 (code) characters; k is 0..3.
   std::int32_t DataSum(std::uint8_t k, std::u32string_view data) const;
   std::int32_t CheckSymbol(std::uint8_t k, std::u32string_view data) const;
   std::int32_t Syndrome(std::uint8_t k, std::u32string_view word) const;
@@ -99,6 +103,7 @@ class TRSC {
   // code (it decodes on a scratch copy). Throws std::invalid_argument for any other length.
   TDecodeTrace TraceDecode(std::u32string_view word) const;
 
+  // The word-by-word steps of the bulk paths, with no check of the lengths.
   // Writes the 12 characters of the code word of `data` (8 characters) to `out`.
   void EncodeInto(std::u32string_view data, char32_t* out) const;
   // Writes the 8 decoded data characters of `word` (12 characters) to `out`, counts, and reports.
@@ -112,6 +117,11 @@ class TRSC {
   template <bool Traced>
   void LocateTwoErrors(const TSyndromes& s, std::int32_t d, TLocatorOutcome& outcome,
                        TLocatorTrace* trace);
+  // LocateErrors on the syndromes of a word, with all that the locator decided; counts a word
+  // that is not correctable.
+  TLocatorOutcome LocateErrors(const TSyndromes& s);
+  // Adds a decoded word to the counter of its verdict: the one place where the counters change.
+  void Count(TDecodeVerdict verdict) noexcept;
 };
 
 }  // namespace korvalin

@@ -16,6 +16,7 @@ namespace korvalin::detail {
 // Throw std::invalid_argument naming the operation, the expected and the given length.
 void RequireLength(const char* operation, std::size_t expected, std::size_t given);
 void RequireWholeWords(const char* operation, std::size_t word_length, std::size_t given);
+void RequireShorterThan(const char* operation, std::size_t limit, std::size_t given);
 
 // The code word of one data word; throws std::invalid_argument naming `operation` for a word
 // of another length.
@@ -82,10 +83,22 @@ TDecodeTrace TraceWord(const Code& code, const char* operation, std::u32string_v
     for (std::size_t i = 0; i < trace.Report.LocatedCount; ++i) {
       const TLocatedError& error = trace.Report.Located[i];
       char32_t& ch = trace.Corrected[error.Pos];
-      ch = CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(ch) - error.Mag)));
+      ch = AddToSymbol(ch, -static_cast<std::int32_t>(error.Mag));
     }
   }
   return trace;
+}
+
+// Appends the characters of `piece` (shorter than a code word) beyond the check positions to
+// `out`, and reports the piece as an incomplete word. Counts nothing; the code does.
+template <class Code>
+TWordReport PassIncomplete(std::u32string_view piece, std::u32string& out) {
+  RequireShorterThan("DecodeIncomplete", Code::CodeLength, piece.size());
+  if (piece.size() > Code::CheckLength) out.append(piece.substr(Code::CheckLength));
+  TWordReport report;
+  report.Case = TDecoderCase::IncompleteWord;
+  report.Verdict = TDecodeVerdict::Incomplete;
+  return report;
 }
 
 }  // namespace korvalin::detail

@@ -19,7 +19,7 @@ std::u32string CodeName(bool two_error_mode) {
 }
 
 TRunCode RunCode(const TCodingPipeline& pipeline) {
-  const bool two = pipeline.RunTwoErrorMode();
+  const bool two = pipeline.RunInTwoErrorMode();
   return {two, two ? TRSC::CodeLength : TRSC1::CodeLength,
           two ? TRSC::CheckLength : TRSC1::CheckLength};
 }
@@ -41,10 +41,6 @@ std::size_t WalkableWords(const TCodingPipeline& pipeline, TWalkKind kind) {
   const std::size_t n = RunCode(pipeline).CodeLength;
   return kind == TWalkKind::Encoding ? WordsIn(pipeline.CodeText().size(), n)
                                      : WordsIn(pipeline.DeinterleavedText().size(), n);
-}
-
-std::size_t WordOfCharacter(const TCodingPipeline& pipeline, std::size_t character) {
-  return character / RunCode(pipeline).CodeLength;
 }
 
 TWalkKind PreferredWalkKind(const TCodingPipeline& pipeline) {

@@ -74,10 +74,6 @@ struct TWalkthrough {
 // Decoding; 0 while the box is empty.
 std::size_t WalkableWords(const TCodingPipeline& pipeline, TWalkKind kind);
 
-// The 0-based number of the code word that holds character `character` (0-based) of the code
-// word box or the de-interleaved box, with the word length of the run's code.
-std::size_t WordOfCharacter(const TCodingPipeline& pipeline, std::size_t character);
-
 // The kind to show when none is asked for: the decoding once the de-interleaved box holds text,
 // else the encoding.
 TWalkKind PreferredWalkKind(const TCodingPipeline& pipeline);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
+#include <utility>
 
 #include "dialogs.h"
 #include "form_rechenweg.h"
@@ -131,6 +133,33 @@ void TFormMain::CreateControls() {
   Edit->setReadOnly(true);
   Edit->setContextMenuPolicy(Qt::NoContextMenu);
 
+  // Tests and accessibility tools find the controls by these names.
+  const std::pair<QObject*, const char*> names[] = {
+      {Hilfe, "Hilfe"},
+      {Info, "Info"},
+      {Beenden, "Beenden"},
+      {MemoEingabe, "MemoEingabe"},
+      {LabelEingabe, "LabelEingabe"},
+      {BitBtnLoeschen, "BitBtnLoeschen"},
+      {LabelRSC, "LabelRSC"},
+      {MemoInterLeaving, "MemoInterLeaving"},
+      {LabelInterleaving, "LabelInterleaving"},
+      {MemoReInterleaving, "MemoReInterleaving"},
+      {LabelReInterleaving, "LabelReInterleaving"},
+      {MemoAusgabe, "MemoAusgabe"},
+      {LabelAusgabe, "LabelAusgabe"},
+      {BitBtnOk, "BitBtnOk"},
+      {LabelHinweis, "LabelHinweis"},
+      {MemoRSC, "MemoRSC"},
+      {GroupBox, "GroupBox"},
+      {RadioButton1, "RadioButton1"},
+      {RadioButton2, "RadioButton2"},
+      {Edit, "Edit"},
+      {LabelLegende, "LabelLegende"},
+  };
+  for (const auto& [object, name] : names)
+    object->setObjectName(QLatin1String(name));
+
   for (TTextBox* box : {MemoRSC, MemoInterLeaving, MemoReInterleaving, MemoAusgabe}) {
     box->setReadOnly(true);
   }
@@ -154,8 +183,14 @@ void TFormMain::CreateControls() {
   }
   // Overtyped characters are marked while the user types.
   connect(MemoInterLeaving, &QPlainTextEdit::textChanged, this, [this] {
-    if (Pipeline_.Stage() != 2) return;
+    if (!Pipeline_.InterleavedEditable()) return;
     MemoInterLeaving->SetMarks(ComputeInterleavedMarks(Pipeline_, MemoInterLeaving->Text()));
+  });
+  // Qt moves the focus to a text box on any button's press before the press reaches the
+  // event filter; a right-button press must leave it where it was, so the filter needs to know
+  // where that was.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (now != nullptr && now == MouseFocusedBox_) FocusBeforeMouse_ = old;
   });
   connect(BitBtnOk, &QPushButton::clicked, this, &TFormMain::BitBtnOkClick);
   connect(BitBtnLoeschen, &QPushButton::clicked, this, &TFormMain::BitBtnLoeschenClick);
@@ -222,34 +257,24 @@ void TFormMain::ApplyRepairMarks() {
   MemoAusgabe->SetMarks(marks.Output);
 }
 
-std::optional<std::size_t> TFormMain::CharacterAt(TTextBox* box, const QPoint& point) const {
-  const QTextCursor cursor = box->cursorForPosition(point);
-  const std::size_t index = box->CharacterIndexAt(cursor.position());
-  // Only over the text itself: the cursor of a point behind the last character is its end.
-  if (index >= box->Text().size() || box->cursorRect(cursor).bottom() < point.y()) {
-    return std::nullopt;
-  }
-  return index;
-}
-
 bool TFormMain::ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event) {
-  const std::optional<std::size_t> index = CharacterAt(box, event.pos());
+  const std::optional<std::size_t> index = box->CharacterAt(event.pos());
   if (!index) {
     QToolTip::hideText();
     return true;
   }
   QToolTip::showText(event.globalPos(),
-                     ToQString(DescribeCodeWord(Pipeline_, *index / Pipeline_.CodeLength())) +
+                     ToQString(DescribeCodeWord(Pipeline_, Pipeline_.CodeWordOf(*index))) +
                          QStringLiteral("\nRechenweg: Doppelklick oder F2"),
                      box);
   return true;
 }
 
 bool TFormMain::OpenRechenwegAt(TTextBox* box, const QPoint& point) {
-  const std::optional<std::size_t> index = CharacterAt(box, point);
+  const std::optional<std::size_t> index = box->CharacterAt(point);
   if (!index) return false;
   FormRechenweg->ShowWord(box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding,
-                          WordOfCharacter(Pipeline_, *index));
+                          Pipeline_.CodeWordOf(*index));
   return true;
 }
 
@@ -261,10 +286,19 @@ void TFormMain::RechenwegClick() {
     const TWalkKind kind = box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding;
     if (WalkableWords(Pipeline_, kind) == 0) break;
     const std::size_t caret = box->CharacterIndexAt(box->textCursor().position());
-    FormRechenweg->ShowWord(kind, WordOfCharacter(Pipeline_, caret));
+    FormRechenweg->ShowWord(kind, Pipeline_.CodeWordOf(caret));
     return;
   }
   FormRechenweg->ShowWord(PreferredWalkKind(Pipeline_), 0);
+}
+
+void TFormMain::KeepFocusAwayFrom(TTextBox* box) {
+  QWidget* before = FocusBeforeMouse_;
+  if (before != nullptr && before->window() == window()) {
+    before->setFocus(Qt::OtherFocusReason);
+  } else {
+    box->clearFocus();
+  }
 }
 
 void TFormMain::BitBtnOkClick() {
@@ -323,17 +357,20 @@ void TFormMain::MemoInterLeavingKeyDown(int& key) {
 }
 
 void TFormMain::memoInterleavingKeyPress(char32_t& key) {
-  const std::optional<char32_t> ch = FilterOvertypeCharacter(key);
   QTextCursor cursor = MemoInterLeaving->textCursor();
+  // Document positions count a character beyond the Basic Multilingual Plane twice; the rule
+  // only compares the selection start with the end, which both count alike.
   const int length = MemoInterLeaving->document()->characterCount() - 1;
-  if (!ch || cursor.selectionStart() >= length) {
+  const std::optional<TOvertype> overtype = Overtype(
+      key, static_cast<std::size_t>(cursor.selectionStart()), static_cast<std::size_t>(length));
+  if (!overtype) {
     key = 0;
     return;
   }
-  key = *ch;
+  key = overtype->Character;
   if (MemoInterLeaving->isReadOnly()) return;  // the box itself changes nothing then
-  // Exactly the one character after the selection start is replaced; the caret ends behind it.
-  const int start = cursor.selectionStart();
+  // The whole character is replaced, both halves of a surrogate pair; the caret ends behind it.
+  const auto start = static_cast<int>(overtype->Position);
   cursor.setPosition(start);
   cursor.setPosition(MemoInterLeaving->CharacterEndAt(start), QTextCursor::KeepAnchor);
   cursor.insertText(QString::fromUcs4(&key, 1));
@@ -347,11 +384,22 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (!any_box) return QMainWindow::eventFilter(watched, event);
 
   switch (event->type()) {
+    case QEvent::FocusIn:
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        MouseFocusedBox_ = static_cast<TTextBox*>(watched);  // only a box gets the focus
+      }
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
+      TTextBox* focused_by_press = std::exchange(MouseFocusedBox_, nullptr);
+      const bool right = mouse->button() == Qt::RightButton;
+      if (right && focused_by_press != nullptr &&
+          (watched == focused_by_press || watched == focused_by_press->viewport())) {
+        KeepFocusAwayFrom(focused_by_press);
+      }
       MemoEingabeMouseDown(mouse->button());
-      if (mouse->button() == Qt::RightButton) return true;
+      if (right) return true;
       const bool code_word_box =
           watched == MemoRSC->viewport() || watched == MemoReInterleaving->viewport();
       if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton &&
@@ -400,8 +448,16 @@ bool TFormMain::FilterInputKey(QKeyEvent* event) {
       break;
   }
   for (const char32_t key : stroke.Typed) {
-    // The box carries out the editing command of this very key itself.
-    if (TypeIntoInput(key)) return stroke.Typed.size() != 1;
+    if (!TypeIntoInput(key)) continue;
+    // Backspace is carried out here, whichever key typed it (Ctrl+H means nothing to the box).
+    if (key == BackspaceCode) {
+      QTextCursor cursor = MemoEingabe->textCursor();
+      cursor.deletePreviousChar();
+      MemoEingabe->setTextCursor(cursor);
+      return true;
+    }
+    // The box carries out copy, paste and cut from this very key itself.
+    return stroke.Typed.size() != 1;
   }
   return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The main window. Data flows one way: on the stage button the window copies the two editable
 // texts (input and interleaved) into its TCodingPipeline, calls Step once, and shows the
-// pipeline's texts and window state. The input rules for typing and overtyping live here,
-// because they act on key presses; the characters they accept come from input_rules.h.
+// pipeline's texts and window state. The window turns key presses into typed characters and
+// carries out what the rules of input_rules.h decide about them.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -102,8 +103,8 @@ class TFormMain : public QMainWindow {
   void ApplyWindowState();
   void ApplyRepairMarks();
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
-  // The character of `box` under `point` of its viewport, if the point lies on the text.
-  std::optional<std::size_t> CharacterAt(TTextBox* box, const QPoint& point) const;
+  // Gives the focus back to where it was before a right-button press moved it into `box`.
+  void KeepFocusAwayFrom(TTextBox* box);
   // Opens the Rechenweg for the code word under a double-click; false when none is there.
   bool OpenRechenwegAt(TTextBox* box, const QPoint& point);
   bool FilterInputKey(QKeyEvent* event);
@@ -118,6 +119,10 @@ class TFormMain : public QMainWindow {
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
   bool Shown_ = false;
+  // The box that the latest mouse press gave the focus to, until that press arrives, and the
+  // widget that had the focus before.
+  TTextBox* MouseFocusedBox_ = nullptr;
+  QPointer<QWidget> FocusBeforeMouse_;
 };
 
 }  // namespace korvalin
