@@ -21,12 +21,14 @@
 #include "dialogs.h"
 #include "focus_cycle.h"
 #include "form_main_accessibility.h"
+#include "form_rechenweg.h"
 #include "input_rules.h"
 #include "key_stroke.h"
 #include "mark_legend.h"
 #include "repair_marks.h"
 #include "shell.h"
 #include "text_box.h"
+#include "walkthrough.h"
 #include "window_layout.h"
 #include "window_zoom.h"
 #include "zoom_memory.h"
@@ -42,6 +44,12 @@ const QString WindowTitle = QStringLiteral(
 
 QString ToQString(const std::u32string& text) {
   return QString::fromStdU32String(text);
+}
+
+// A read-only box keeps a caret that the arrow keys move, so that the keyboard reaches every
+// character (and the word at the caret) as the mouse does; Qt gives a read-only box the mouse only.
+void KeepCaretKeys(TTextBox* box) {
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 // A label that sizes itself to its text from its top left corner, as the layout's labels do;
@@ -69,6 +77,16 @@ void TFormMain::CreateControls() {
   Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TFormMain::HilfeClick);
   Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);
   Beenden = menuBar()->addAction(QStringLiteral("&Beenden"), this, &TFormMain::BeendenClick);
+  Rechenweg = new QAction(QStringLiteral("Rechenweg"), this);
+  Rechenweg->setObjectName(QStringLiteral("Rechenweg"));
+  Rechenweg->setShortcut(Qt::Key_F2);
+  addAction(Rechenweg);
+  connect(Rechenweg, &QAction::triggered, this, &TFormMain::RechenwegClick);
+  // A window of its own rather than a child of this one: beside a million characters in the
+  // text boxes, a child window's first showing took 90 ms, an own window's 40 ms.
+  RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
+  FormRechenweg = RechenwegWindow_.get();
+  RechenwegFont_ = FormRechenweg->font();
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -142,6 +160,7 @@ void TFormMain::CreateControls() {
 
   for (TTextBox* box : {MemoRSC, MemoInterLeaving, MemoReInterleaving, MemoAusgabe}) {
     box->setReadOnly(true);
+    KeepCaretKeys(box);
   }
   // Everything but the checked radio button takes the focus by click only.
   for (QWidget* widget : std::initializer_list<QWidget*>{BitBtnOk, BitBtnLoeschen, Edit}) {
@@ -240,6 +259,10 @@ void TFormMain::SetZoomPercent(int percent) {
   static const QFont ToolTipFont = QToolTip::font();
   Zoom_->Apply(percent);
   if (AboutBoxZoom_ != nullptr) AboutBoxZoom_->Apply(percent);
+  // The Rechenweg lays itself out; its text and buttons grow with its font.
+  QFont rechenweg_font = RechenwegFont_;
+  if (percent != 100) rechenweg_font.setPointSizeF(RechenwegFont_.pointSizeF() * percent / 100.0);
+  FormRechenweg->setFont(rechenweg_font);
   Dialogs_.SetZoomPercent(percent);
   QFont tool_tip_font = ToolTipFont;
   if (percent != 100) tool_tip_font.setPointSizeF(ToolTipFont.pointSizeF() * percent / 100.0);
@@ -279,9 +302,11 @@ void TFormMain::ApplyWindowState() {
   BitBtnOk->setText(ToQString(Pipeline_.ButtonCaption()));
   LabelHinweis->setVisible(Pipeline_.HintVisible());
   MemoInterLeaving->setReadOnly(!Pipeline_.InterleavedEditable());
+  if (MemoInterLeaving->isReadOnly()) KeepCaretKeys(MemoInterLeaving);
   MemoInterLeaving->SetOvertypeOnly(Pipeline_.InterleavedEditable());
   GroupBox->setEnabled(Pipeline_.ModeGroupEnabled());
   ApplyRepairMarks();
+  if (FormRechenweg->isVisible()) FormRechenweg->Refresh();
   switch (Pipeline_.FocusTarget()) {
     case TFocusTarget::ftInput:
       MemoEingabe->setFocus();
@@ -309,8 +334,32 @@ bool TFormMain::ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event) {
     return true;
   }
   QToolTip::showText(event.globalPos(),
-                     ToQString(DescribeCodeWord(Pipeline_, Pipeline_.CodeWordOf(*index))), box);
+                     ToQString(DescribeCodeWord(Pipeline_, Pipeline_.CodeWordOf(*index))) +
+                         QStringLiteral("\nRechenweg: Doppelklick oder F2"),
+                     box);
   return true;
+}
+
+bool TFormMain::OpenRechenwegAt(TTextBox* box, const QPoint& point) {
+  const std::optional<std::size_t> index = box->CharacterAt(point);
+  if (!index) return false;
+  FormRechenweg->ShowWord(box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding,
+                          Pipeline_.CodeWordOf(*index));
+  return true;
+}
+
+// The word at the caret of the code word box or the de-interleaved box, else the first word.
+void TFormMain::RechenwegClick() {
+  QWidget* focus = QApplication::focusWidget();
+  for (TTextBox* box : {MemoRSC, MemoReInterleaving}) {
+    if (focus != box) continue;
+    const TWalkKind kind = box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding;
+    if (WalkableWords(Pipeline_, kind) == 0) break;
+    const std::size_t caret = box->CharacterIndexAt(box->textCursor().position());
+    FormRechenweg->ShowWord(kind, Pipeline_.CodeWordOf(caret));
+    return;
+  }
+  FormRechenweg->ShowWord(PreferredWalkKind(Pipeline_), 0);
 }
 
 void TFormMain::KeepFocusAwayFrom(TTextBox* box) {
@@ -420,7 +469,15 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         KeepFocusAwayFrom(focused_by_press);
       }
       MemoEingabeMouseDown(mouse->button());
-      return right;
+      if (right) return true;
+      const bool code_word_box =
+          watched == MemoRSC->viewport() || watched == MemoReInterleaving->viewport();
+      if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton &&
+          code_word_box) {
+        return OpenRechenwegAt(watched == MemoRSC->viewport() ? MemoRSC : MemoReInterleaving,
+                               mouse->position().toPoint());
+      }
+      return false;
     }
     case QEvent::ContextMenu:
       return true;  // no context menu, also not from the menu key or Shift+F10

@@ -4,9 +4,12 @@
 // pipeline's texts and window state. The window turns key presses into typed characters and
 // carries out what the rules of input_rules.h decide about them.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "pipeline.h"
 
@@ -21,6 +24,7 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormRechenweg;
 class TShell;
 class TTextBox;
 class TWindowZoom;
@@ -80,6 +84,10 @@ class TFormMain : public QMainWindow {
   QAction* NextStep = nullptr;  // presses the stage button
   QAction* NextControl = nullptr;
   QAction* PreviousControl = nullptr;
+  // F2: the calculation of the code word at the caret, in its own window (created hidden,
+  // owned by this window).
+  QAction* Rechenweg = nullptr;
+  TFormRechenweg* FormRechenweg = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -89,6 +97,7 @@ class TFormMain : public QMainWindow {
   void HilfeClick();
   void InfoClick();
   void BeendenClick();
+  void RechenwegClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -114,6 +123,8 @@ class TFormMain : public QMainWindow {
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
   // Gives the focus back to where it was before a right-button press moved it into `box`.
   void KeepFocusAwayFrom(TTextBox* box);
+  // Opens the Rechenweg for the code word under a double-click; false when none is there.
+  bool OpenRechenwegAt(TTextBox* box, const QPoint& point);
   bool FilterInputKey(QKeyEvent* event);
   bool TypeIntoInput(char32_t key);
   void MoveFocusByTab(const QKeyEvent& event);
@@ -127,6 +138,8 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<TWindowZoom> AboutBoxZoom_;
   TZoomMemory* ZoomMemory_ = nullptr;
   TCodingPipeline Pipeline_;
+  std::unique_ptr<TFormRechenweg> RechenwegWindow_;
+  QFont RechenwegFont_;  // at 100 %
   bool Shown_ = false;
   // The box that the latest mouse press gave the focus to, until that press arrives, and the
   // widget that had the focus before.

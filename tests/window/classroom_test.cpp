@@ -20,6 +20,7 @@
 
 #include "dialogs.h"
 #include "form_main.h"
+#include "form_rechenweg.h"
 #include "mark_colours.h"
 #include "recording_seams.h"
 #include "text_box.h"
@@ -83,6 +84,8 @@ class TClassroomTest : public QObject {
   void f6ReachesEveryControl();
   void shiftF6GoesBack();
   void ctrlReturnPressesTheStageButton();
+  void reportOfTheWordAtTheCaretByKeyboard();
+  void rechenwegFollowsTheZoom();
 
  private:
   void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
@@ -422,6 +425,35 @@ void TClassroomTest::ctrlReturnPressesTheStageButton() {
   QCOMPARE(Form_->MemoReInterleaving->QText(),
            interleaved.size() == 12 ? Form_->MemoRSC->QText() : QString());
   QCOMPARE(Form_->MemoEingabe->QText(), QStringLiteral("HALLO"));
+}
+
+// Without a mouse: F6 reaches the de-interleaved box, the arrow keys move the caret into the
+// second code word, F2 shows that word's report.
+void TClassroomTest::reportOfTheWordAtTheCaretByKeyboard() {
+  QTest::keyClicks(Form_->MemoEingabe, QStringLiteral("hallo welt, wie geht es"));  // 3 words
+  for (int i = 0; i < 4; ++i)
+    Key(Qt::Key_Return, Qt::ControlModifier);
+  QTRY_COMPARE(QApplication::focusWidget(), Form_->MemoEingabe);
+  for (int i = 0; i < 3; ++i)
+    Key(Qt::Key_F6, Qt::NoModifier);
+  QCOMPARE(QApplication::focusWidget(), Form_->MemoReInterleaving);
+  Key(Qt::Key_Home, Qt::ControlModifier);
+  for (int i = 0; i < 13; ++i)  // characters 0..11 are the first word
+    Key(Qt::Key_Right, Qt::NoModifier);
+  Key(Qt::Key_F2, Qt::NoModifier);
+  QVERIFY(Form_->FormRechenweg->isVisible());
+  QCOMPARE(Form_->FormRechenweg->Walkthrough().Kind, TWalkKind::Decoding);
+  QCOMPARE(Form_->FormRechenweg->Walkthrough().WordIndex, std::size_t{1});
+  Form_->FormRechenweg->close();
+}
+
+void TClassroomTest::rechenwegFollowsTheZoom() {
+  const double normal = Form_->FormRechenweg->font().pointSizeF();
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  Key(Qt::Key_Plus, Qt::ControlModifier);
+  QCOMPARE(Form_->FormRechenweg->font().pointSizeF(), 1.5 * normal);
+  Key(Qt::Key_0, Qt::ControlModifier);
+  QCOMPARE(Form_->FormRechenweg->font().pointSizeF(), normal);
 }
 
 }  // namespace korvalin
