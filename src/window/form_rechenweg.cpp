@@ -14,6 +14,7 @@
 #include <QTextDocument>
 
 #include "dialogs.h"
+#include "form_rechenweg_accessibility.h"
 
 namespace korvalin {
 
@@ -76,7 +77,6 @@ void TFormRechenweg::CreateControls() {
   setWindowTitle(QStringLiteral("Rechenweg"));
   TextRechenweg = new QTextBrowser(this);
   TextRechenweg->setObjectName(QStringLiteral("TextRechenweg"));
-  TextRechenweg->setAccessibleName(QStringLiteral("Rechenweg"));
   TextRechenweg->setOpenLinks(false);
 
   BitBtnVoriges = MakeButton(this, QStringLiteral("&Voriges Wort"), "BitBtnVoriges",
@@ -109,7 +109,15 @@ void TFormRechenweg::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TextRechenweg, 1);
   layout->addLayout(buttons);
-  setTabOrder(TextRechenweg, BitBtnVoriges);
+  // Tab goes from the text through the buttons from left to right, as they stand.
+  QWidget* previous = TextRechenweg;
+  for (QWidget* next : std::initializer_list<QWidget*>{
+           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnKopieren,
+           BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
+    setTabOrder(previous, next);
+    previous = next;
+  }
+  NameRechenwegControlsForScreenReaders(*this);
 
   connect(BitBtnVoriges, &QPushButton::clicked, this, &TFormRechenweg::PreviousWord);
   connect(BitBtnNaechstes, &QPushButton::clicked, this, &TFormRechenweg::NextWord);

@@ -2,6 +2,8 @@
 // calculation of a damaged word opened by double-click and by F2, walked through by buttons and
 // keys, copied, printed and saved as PDF (read back with pdftotext).
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -74,6 +76,10 @@ class TFormRechenwegTest : public QObject {
   void pdfThatCannotBeWrittenIsReported();
   void printGoesToTheChosenPrinter_data();
   void printGoesToTheChosenPrinter();
+  void screenReadersHearEveryControl_data();
+  void screenReadersHearEveryControl();
+  void screenReadersReadTheCalculation();
+  void tabReachesEveryControl();
 
  private:
   void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
@@ -416,6 +422,99 @@ void TFormRechenwegTest::printGoesToTheChosenPrinter() {
   QCOMPARE(Dialogs_->PrintDialogs, 1);
   QCOMPARE(QFile::exists(output), accept);
   if (accept) QVERIFY(QFile(output).size() > 0);
+}
+
+void TFormRechenwegTest::screenReadersHearEveryControl_data() {
+  QTest::addColumn<QString>("object");
+  QTest::addColumn<int>("role");
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("key");  // the description names the control's key
+  const auto row = [](const char* object, QAccessible::Role role, const QString& name,
+                      const QString& key) {
+    QTest::newRow(object) << QString::fromLatin1(object) << int{role} << name << key;
+  };
+  row("FormRechenweg", QAccessible::Window, QStringLiteral("Rechenweg: Decodierung von Codewort 2"),
+      QStringLiteral("Esc"));
+  // Read-only text, as a screen reader announces it.
+  row("TextRechenweg", QAccessible::StaticText, QStringLiteral("Rechenweg"),
+      QStringLiteral("Bild auf"));
+  row("BitBtnVoriges", QAccessible::Button, QStringLiteral("Voriges Wort"),
+      QStringLiteral("Alt+V"));
+  row("BitBtnNaechstes", QAccessible::Button, QStringLiteral("N\u00e4chstes Wort"),
+      QStringLiteral("Alt+N"));
+  // The two views are toggles: the desktop says which one is pressed.
+  row("BitBtnCodierung", QAccessible::CheckBox, QStringLiteral("Codierung"),
+      QStringLiteral("Alt+C"));
+  row("BitBtnDecodierung", QAccessible::CheckBox, QStringLiteral("Decodierung"),
+      QStringLiteral("Alt+D"));
+  row("BitBtnKopieren", QAccessible::Button, QStringLiteral("Kopieren"), QStringLiteral("Alt+I"));
+  row("BitBtnDrucken", QAccessible::Button, QStringLiteral("Drucken"), QStringLiteral("Alt+U"));
+  row("BitBtnPdf", QAccessible::Button, QStringLiteral("Als PDF speichern"),
+      QStringLiteral("Alt+P"));
+  row("BitBtnSchliessen", QAccessible::Button, QStringLiteral("Schlie\u00dfen"),
+      QStringLiteral("Esc"));
+}
+
+void TFormRechenwegTest::screenReadersHearEveryControl() {
+  QFETCH(QString, object);
+  QFETCH(int, role);
+  QFETCH(QString, name);
+  QFETCH(QString, key);
+  RunWithBurst();
+  DoubleClick(Form_->MemoReInterleaving, 14);
+  TFormRechenweg* window = Form_->FormRechenweg;
+  QWidget* widget = window->objectName() == object ? window : window->findChild<QWidget*>(object);
+  QVERIFY(widget != nullptr);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::Role(role));
+  QCOMPARE(accessible->text(QAccessible::Name), name);
+  const QString description = accessible->text(QAccessible::Description);
+  QVERIFY2(description.contains(key), qPrintable(description));
+  // A description says more than the name and the role do.
+  QVERIFY2(description.size() > name.size() + 10, qPrintable(description));
+}
+
+void TFormRechenwegTest::screenReadersReadTheCalculation() {
+  RunWithBurst();
+  DoubleClick(Form_->MemoReInterleaving, 14);
+  QAccessibleInterface* accessible =
+      QAccessible::queryAccessibleInterface(Form_->FormRechenweg->TextRechenweg);
+  QVERIFY(accessible != nullptr);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  QVERIFY(text != nullptr);
+  const QString read = text->text(0, text->characterCount());
+  QVERIFY(read.startsWith(QStringLiteral("Rechenweg: Decodierung von Codewort 2")));
+  const TWordReport& report = Form_->Pipeline().WordReports()[1];
+  QVERIFY(report.SyndromeCount > 0);
+  for (const QString& line : SyndromeLines(report))
+    QVERIFY2(read.contains(line), qPrintable(line));
+  QVERIFY(accessible->state().readOnly);
+}
+
+void TFormRechenwegTest::tabReachesEveryControl() {
+  RunWithBurst();
+  DoubleClick(Form_->MemoReInterleaving, 14);  // word 2 of 4: both neighbours are there
+  TFormRechenweg* window = Form_->FormRechenweg;
+  QApplication::setActiveWindow(window);
+  QVERIFY(QTest::qWaitForWindowActive(window));
+  QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
+  const QList<QWidget*> order = {
+      window->BitBtnVoriges,     window->BitBtnNaechstes,  window->BitBtnCodierung,
+      window->BitBtnDecodierung, window->BitBtnKopieren,   window->BitBtnDrucken,
+      window->BitBtnPdf,         window->BitBtnSchliessen, window->TextRechenweg};
+  for (QWidget* expected : order) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), expected);
+  }
+  for (qsizetype i = order.size() - 2; i >= 0; --i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), order[i]);
+  }
+  // And from the first button back to the text, which stays read-only.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
+  QVERIFY(!window->TextRechenweg->textInteractionFlags().testFlag(Qt::TextEditable));
 }
 
 }  // namespace korvalin
