@@ -4,11 +4,13 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -100,15 +102,20 @@ void TFormRechenweg::CreateControls() {
   for (QPushButton* button : {BitBtnCodierung, BitBtnDecodierung})
     button->setCheckable(true);
 
-  auto* buttons = new QHBoxLayout;
+  auto* word_buttons = new QHBoxLayout;
   for (QPushButton* button : {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung})
-    buttons->addWidget(button);
-  buttons->addStretch();
+    word_buttons->addWidget(button);
+  word_buttons->addStretch();
+  auto* output_buttons = new QHBoxLayout;
+  output_buttons->addStretch();
   for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
-    buttons->addWidget(button);
+    output_buttons->addWidget(button);
+  ButtonGroups_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  ButtonGroups_->addLayout(word_buttons);
+  ButtonGroups_->addLayout(output_buttons);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(TextRechenweg, 1);
-  layout->addLayout(buttons);
+  layout->addLayout(ButtonGroups_);
   // Tab goes from the text through the buttons from left to right, as they stand.
   QWidget* previous = TextRechenweg;
   for (QWidget* next : std::initializer_list<QWidget*>{
@@ -136,6 +143,31 @@ void TFormRechenweg::CreateControls() {
           &QWidget::close);
 
   resize(860, 680);
+  ArrangeButtons();
+}
+
+void TFormRechenweg::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // The buttons take the new font after the window does: measure them once they have.
+  if (event->type() == QEvent::FontChange)
+    QMetaObject::invokeMethod(this, &TFormRechenweg::ArrangeButtons, Qt::QueuedConnection);
+}
+
+void TFormRechenweg::ArrangeButtons() {
+  // The widths the buttons need in one row, with the window's margins and spacing.
+  ButtonGroups_->setDirection(QBoxLayout::LeftToRight);
+  for (int i = 0; i < ButtonGroups_->count(); ++i)
+    ButtonGroups_->itemAt(i)->invalidate();  // the groups keep the widths of the old font
+  ButtonGroups_->invalidate();
+  const QMargins margins = layout()->contentsMargins();
+  const int row_width = ButtonGroups_->sizeHint().width() + margins.left() + margins.right();
+  const QScreen* shown_on = screen();
+  const bool fits = shown_on == nullptr || row_width <= shown_on->availableGeometry().width();
+  ButtonGroups_->setDirection(fits ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  // A window that has grown to fit one wide row gives the room back.
+  layout()->activate();
+  if (!fits && width() > shown_on->availableGeometry().width())
+    resize(shown_on->availableGeometry().width(), height());
 }
 
 void TFormRechenweg::ShowWord(TWalkKind kind, std::size_t index) {

@@ -9,6 +9,7 @@
 
 #include "walkthrough.h"
 
+class QBoxLayout;
 class QPrinter;
 class QPushButton;
 class QTextBrowser;
@@ -53,14 +54,21 @@ class TFormRechenweg : public QWidget {
   void PrintText();
   void SavePdf();
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void CreateControls();
+  // One row of buttons where the screen is wide enough for it, else the two groups one above
+  // the other, so that a large zoom pushes no button off the screen.
+  void ArrangeButtons();
   void Show(TWalkKind kind, std::size_t index);
   void PrintTo(QPrinter& printer) const;
 
   const TCodingPipeline& Pipeline_;
   TDialogs& Dialogs_;
   TWalkthrough Walkthrough_;
+  QBoxLayout* ButtonGroups_ = nullptr;
 };
 
 }  // namespace korvalin

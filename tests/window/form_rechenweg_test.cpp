@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
+#include <QMap>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -80,6 +81,8 @@ class TFormRechenwegTest : public QObject {
   void screenReadersHearEveryControl();
   void screenReadersReadTheCalculation();
   void tabReachesEveryControl();
+  void zoomKeepsEveryButtonOnTheScreen_data();
+  void zoomKeepsEveryButtonOnTheScreen();
 
  private:
   void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
@@ -515,6 +518,46 @@ void TFormRechenwegTest::tabReachesEveryControl() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
   QVERIFY(!window->TextRechenweg->textInteractionFlags().testFlag(Qt::TextEditable));
+}
+
+void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen_data() {
+  QTest::addColumn<int>("percent");
+  QTest::newRow("100 %") << 100;
+  QTest::newRow("150 %") << 150;
+  QTest::newRow("200 %") << 200;
+}
+
+void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
+  QFETCH(int, percent);
+  RunWithBurst();
+  DoubleClick(Form_->MemoReInterleaving, 14);
+  Form_->SetZoomPercent(percent);
+  TFormRechenweg* window = Form_->FormRechenweg;
+  const QRect screen = window->screen()->availableGeometry();
+  const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+  QCOMPARE(buttons.size(), 8);
+  // Once the window has laid itself out for the new font, no row of buttons is wider than the
+  // screen, no button is squeezed below its size, and none covers another or the text.
+  QTest::qWait(50);
+  QMap<int, int> row_widths;  // the buttons' widths by row, without the gap between the groups
+  for (QPushButton* button : buttons)
+    row_widths[button->y()] += button->width();
+  for (const int width : row_widths)
+    QVERIFY2(width <= screen.width(), qPrintable(QString::number(width)));
+  const QRect text = window->TextRechenweg->geometry();
+  for (QPushButton* button : buttons) {
+    QVERIFY2(window->rect().contains(button->geometry()), qPrintable(button->objectName()));
+    QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->objectName()));
+    QVERIFY2(!button->geometry().intersects(text), qPrintable(button->objectName()));
+    for (QPushButton* other : buttons) {
+      if (other != button) QVERIFY(!button->geometry().intersects(other->geometry()));
+    }
+  }
+  // At 100 % the buttons stand in one row, as they always have.
+  if (percent == 100) {
+    for (QPushButton* button : buttons)
+      QCOMPARE(button->y(), window->BitBtnVoriges->y());
+  }
 }
 
 }  // namespace korvalin
