@@ -361,6 +361,14 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     if (integer(1) < 0 || integer(1) >= length) Malformed(command, "no such position");
     return Number(integer(1));
   }
+  if (name == U"gewicht1" || name == U"gewicht2") {
+    arguments(2);
+    const auto columns = CheckColumns(name.back() == U'2');
+    const auto k = static_cast<std::size_t>(integer(1));
+    const auto j = static_cast<std::size_t>(integer(2));
+    if (j >= columns.size() || k >= columns[0].size()) Malformed(command, "no such weight");
+    return Number(columns[j][k]);
+  }
   if (name == U"formel1" || name == U"formel2") {
     arguments(1);
     const auto columns = CheckColumns(name.back() == U'2');
@@ -457,6 +465,23 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     }
     if (word.size() != TRSC1::CodeLength || k > 1) Malformed(command, "bad syndrome");
     return Number(TRSC1().Syndrome(k, word));
+  }
+  if (name == U"rohsumme2") {
+    arguments(2);
+    const std::u32string word = TextOf(w[2]);
+    const std::int64_t k = integer(1);
+    if (word.size() != TRSC::CodeLength || k < 0 || k > 3) Malformed(command, "bad sum");
+    // The weighted sum before it is reduced; reduced, it must be the code's own syndrome.
+    std::int64_t sum = 0;
+    for (std::size_t j = 0; j < word.size(); ++j) {
+      std::int64_t weight = 1;
+      for (std::int64_t power = 0; power < k; ++power)
+        weight *= static_cast<std::int64_t>(j);
+      sum += weight * SymbolOf(word[j]);
+    }
+    if (sum % 31 != TRSC().Syndrome(static_cast<std::uint8_t>(k), word))
+      Malformed(command, "the sum does not reduce to the syndrome");
+    return Number(sum);
   }
   if (name == U"syndrome1" || name == U"syndrome2") {
     arguments(1);
@@ -594,7 +619,11 @@ class TExpression {
   std::int64_t Power() {
     std::int64_t value = Primary();
     while (true) {
-      if (Take(U'\u00b2')) {
+      if (Take(U'\u2070')) {
+        value = 1;
+      } else if (Take(U'\u00b9')) {
+        // the first power is the number itself
+      } else if (Take(U'\u00b2')) {
         value = value * value;
       } else if (Take(U'\u00b3')) {
         value = value * value * value;

@@ -14,12 +14,14 @@
 //                                distance, errors corrected, errors detected of either code
 //   q                            the number of symbols, 31
 //   stelle1|stelle2 K            K, when a code word has a position K
+//   gewicht1|gewicht2 K J        the weight of position J in check sum K, modulo 31
 //   formel1|formel2 K            "SK = w0·x0 + w1·x1 + …": the weights of check sum K, which
 //                                are the syndromes of a single error of value 1
 //   code1|code2 D, pruef1|pruef2 D        code word of data word D, its check characters
 //   summe1|summe2 K D            data sum T_K of data word D
 //   syndrom1|syndrom2 K W, syndrome1|syndrome2 W
 //                                syndrome S_K of word W, all syndromes joined by ", "
+//   rohsumme2 K W                the weighted sum of S_K before it is reduced modulo 31
 //   ort1 W FELD                  single-error locator on word W: stelle, wert (or "keine")
 //   ort2 S0,S1,S2,S3 FELD        double-error locator: D L M H Delta r stelle1 stelle2 wert1 wert2
 //   decodiere1|decodiere2 W      the data characters that Decode returns
@@ -40,7 +42,7 @@
 //   diagramm laenge|w1|w2|laeufe the text and runs of the burst chart
 //
 // A calculation is a chain of terms joined by "=" (equal as integers) or "≡" (equal modulo 31),
-// optionally ending in "(mod 31)". A term is an integer expression with + − · ( ) ² ³, or a
+// optionally ending in "(mod 31)". A term is an integer expression with + − · ( ) and the powers ⁰ ¹ ² ³, or a
 // name such as "S1 · S1 − S0 · S2", which is not evaluated.
 
 #include <cstdint>
