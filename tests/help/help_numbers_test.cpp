@@ -29,7 +29,7 @@ std::vector<std::filesystem::path> HelpPages() {
 std::string ElementProblem(const TMarkedElement& element) {
   try {
     if (element.Calculation) {
-      const TChainCheck check = CheckCalculation(element.Text);
+      const TChainCheck check = CheckCalculation(element.Text, EvaluateNames(element.Names));
       if (!check.Holds) return check.Problem;
       std::size_t run = 0;
       for (const char32_t ch : element.Text) {

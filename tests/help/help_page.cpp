@@ -209,6 +209,7 @@ THelpPage ParseHelpPage(std::string name, std::u32string_view html) {
     TMarkedElement element;
     element.Command = command.value_or(U"");
     element.Calculation = calculation;
+    element.Names = Attribute(tag, U"data-mit").value_or(U"");
     element.Text = VisibleText(html.substr(close + 1, end - (close + 1)));
     element.Line = 1 + static_cast<std::size_t>(
                            std::count(html.begin(), html.begin() + static_cast<long>(open), U'\n'));

@@ -7,6 +7,7 @@
 //   <span class="rechnung">5 · 25 = 125 = 4 · 31 + 1</span>
 //       the element's text is a chain of calculations that must hold (see page_claims.h);
 // both on one element: the chain must hold and end in the value of the command.
+// A calculation may give its names values with data-mit="summe2 HALLO···" (page_claims.h).
 
 #include <filesystem>
 #include <string>
@@ -18,6 +19,7 @@ namespace korvalin {
 struct TMarkedElement {
   std::u32string Command;    // the data-pruefe attribute, or empty
   bool Calculation = false;  // class "rechnung"
+  std::u32string Names;      // data-mit: values for the names of a calculation
   std::u32string Text;       // the visible text, whitespace collapsed
   std::size_t Line = 0;      // where the element starts in the page, from 1
 };

@@ -444,6 +444,23 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     if (name[0] == U'p') code.resize(code.size() - data.size());
     return Shown(code);
   }
+  if (name == U"pruefzahl1" || name == U"pruefzahl2") {
+    arguments(2);
+    const std::u32string data = TextOf(w[2]);
+    const auto k = static_cast<std::uint8_t>(integer(1));
+    if (name.back() == U'2') {
+      if (data.size() != TRSC::DataLength || k > 3) Malformed(command, "bad check symbol");
+      return Number(TRSC().CheckSymbol(k, data));
+    }
+    if (data.size() != TRSC1::DataLength || k > 1) Malformed(command, "bad check symbol");
+    return Number(TRSC1().CheckSymbol(k, data));
+  }
+  if (name == U"nichtquadrat") {
+    arguments(1);
+    if (integer(1) < 0 || integer(1) >= FieldOrder || SmallestSquareRoot31(integer(1)))
+      Malformed(command, "a square, or not a field element");
+    return Number(integer(1));
+  }
   if (name == U"summe1" || name == U"summe2") {
     arguments(2);
     const std::u32string data = TextOf(w[2]);
@@ -567,12 +584,87 @@ std::u32string EvaluateClaim(std::u32string_view command) {
   Malformed(command, "unknown command");
 }
 
+TNames EvaluateNames(std::u32string_view commands) {
+  TNames names;
+  const auto numbers = [](const std::u32string& list) {
+    std::vector<std::int64_t> values;
+    std::u32string item;
+    for (const char32_t ch : list + U",") {
+      if (ch == U',') {
+        std::u32string digits;
+        for (const char32_t d : item) {
+          if (d != U' ') digits.push_back(d);
+        }
+        values.push_back(IntegerOf(digits));
+        item.clear();
+      } else {
+        item.push_back(ch);
+      }
+    }
+    return values;
+  };
+  const auto bind = [&](const std::u32string& command) {
+    const std::vector<std::u32string> w = Words(command);
+    if (w.size() < 2) Malformed(command, "a command with arguments expected");
+    const auto with_index = [&](const std::u32string& prefix, const std::vector<std::int64_t>& v) {
+      for (std::size_t k = 0; k < v.size(); ++k)
+        names[prefix + Number(static_cast<std::int64_t>(k))] = v[k];
+    };
+    const std::u32string rest = U" " + w[1];
+    if (w[0] == U"summe1" || w[0] == U"summe2") {
+      const bool two = w[0].back() == U'2';
+      std::vector<std::int64_t> sums;
+      for (int k = 0; k < (two ? 4 : 2); ++k)
+        sums.push_back(IntegerOf(EvaluateClaim(w[0] + U" " + Number(k) + rest)));
+      with_index(two ? U"T" : U"s", sums);
+    } else if (w[0] == U"pruefzahlen1" || w[0] == U"pruefzahlen2") {
+      const bool two = w[0].back() == U'2';
+      std::vector<std::int64_t> checks;
+      for (int k = 0; k < (two ? 4 : 2); ++k) {
+        checks.push_back(IntegerOf(
+            EvaluateClaim(std::u32string(two ? U"pruefzahl2 " : U"pruefzahl1 ") + Number(k) + rest)));
+      }
+      with_index(U"c", checks);
+    } else if (w[0] == U"syndrome1" || w[0] == U"syndrome2") {
+      with_index(U"S", numbers(EvaluateClaim(command)));
+    } else if (w[0] == U"ort2") {
+      with_index(U"S", numbers(w[1]));
+      const std::vector<std::pair<std::u32string, std::u32string>> fields = {
+          {U"D", U"D"}, {U"L", U"L"}, {U"M", U"M"}, {U"H", U"H"}, {U"\u0394", U"Delta"}, {U"r", U"r"}};
+      for (const auto& [name, field] : fields)
+        names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
+    } else {
+      Malformed(command, "no names to bind");
+    }
+  };
+  std::u32string one;
+  for (const char32_t ch : commands) {
+    if (ch == U';') {
+      bind(one);
+      one.clear();
+    } else {
+      one.push_back(ch);
+    }
+  }
+  if (!one.empty()) bind(one);
+  return names;
+}
+
 namespace {
+
+bool IsNameStart(char32_t ch) {
+  return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') || ch == U'\u0394';
+}
+
+// A name in a calculation that the page has given no value.
+struct TUnboundName : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
 
 // An integer expression of a calculation, by recursive descent.
 class TExpression {
  public:
-  explicit TExpression(std::u32string_view text) : Text_(text) {}
+  TExpression(std::u32string_view text, const TNames& names) : Text_(text), Names_(names) {}
 
   std::int64_t Evaluate() {
     const std::int64_t value = Sum();
@@ -639,6 +731,15 @@ class TExpression {
       return value;
     }
     Skip();
+    if (At_ < Text_.size() && IsNameStart(Text_[At_])) {
+      std::u32string name;
+      while (At_ < Text_.size() &&
+             (IsNameStart(Text_[At_]) || (Text_[At_] >= U'0' && Text_[At_] <= U'9')))
+        name.push_back(Text_[At_++]);
+      const auto found = Names_.find(name);
+      if (found == Names_.end()) throw TUnboundName(ToUtf8(name));
+      return found->second;
+    }
     std::int64_t value = 0;
     std::size_t digits = 0;
     while (At_ < Text_.size()) {
@@ -666,18 +767,15 @@ class TExpression {
   }
 
   std::u32string_view Text_;
+  const TNames& Names_;
   std::size_t At_ = 0;
 };
 
-bool IsName(std::u32string_view term) {
-  return std::any_of(term.begin(), term.end(), [](char32_t ch) {
-    return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') || ch == U'\u0394';
-  });
-}
+
 
 }  // namespace
 
-TChainCheck CheckCalculation(std::u32string_view text) {
+TChainCheck CheckCalculation(std::u32string_view text, const TNames& names) {
   TChainCheck check;
   std::u32string chain(text);
   const std::u32string suffix = U"(mod 31)";
@@ -708,14 +806,13 @@ TChainCheck CheckCalculation(std::u32string_view text) {
   bool modular = false;  // a "≡" since the previous value
   for (std::size_t i = 0; i < terms.size(); ++i) {
     if (i > 0 && relations[i - 1] == U'\u2261') modular = true;
-    if (IsName(terms[i])) {
+    std::int64_t value = 0;
+    try {
+      value = TExpression(terms[i], names).Evaluate();
+    } catch (const TUnboundName&) {
       have_previous = false;  // a name breaks the chain: what follows is compared from here on
       modular = false;
       continue;
-    }
-    std::int64_t value = 0;
-    try {
-      value = TExpression(terms[i]).Evaluate();
     } catch (const std::exception& error) {
       check.Problem = "cannot read \"" + ToUtf8(terms[i]) + "\": " + error.what();
       return check;

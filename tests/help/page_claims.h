@@ -18,6 +18,8 @@
 //   formel1|formel2 K            "SK = w0·x0 + w1·x1 + …": the weights of check sum K, which
 //                                are the syndromes of a single error of value 1
 //   code1|code2 D, pruef1|pruef2 D        code word of data word D, its check characters
+//   pruefzahl1|pruefzahl2 K D    check symbol c_K of data word D
+//   nichtquadrat A               A, when A is a field element without a square root
 //   summe1|summe2 K D            data sum T_K of data word D
 //   syndrom1|syndrom2 K W, syndrome1|syndrome2 W
 //                                syndrome S_K of word W, all syndromes joined by ", "
@@ -42,10 +44,12 @@
 //   diagramm laenge|w1|w2|laeufe the text and runs of the burst chart
 //
 // A calculation is a chain of terms joined by "=" (equal as integers) or "≡" (equal modulo 31),
-// optionally ending in "(mod 31)". A term is an integer expression with + − · ( ) and the powers ⁰ ¹ ² ³, or a
-// name such as "S1 · S1 − S0 · S2", which is not evaluated.
+// optionally ending in "(mod 31)". A term is an integer expression with + − · ( ) and the
+// powers ⁰ ¹ ² ³, in which names have the values the element binds (data-mit); a term with a name that has no
+// value, such as "p · e", is not evaluated and starts the chain anew.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -55,12 +59,18 @@ namespace korvalin {
 // malformed command.
 std::u32string EvaluateClaim(std::u32string_view command);
 
+// Values for the names of a calculation, from commands joined by ";": "summe1 D" gives s0 and
+// s1, "summe2 D" T0..T3, "pruefzahlen1|pruefzahlen2 D" c0.., "syndrome1|syndrome2 W" S0..,
+// "ort2 S0,S1,S2,S3" the syndromes and D, L, M, H, Δ and r of the double-error locator.
+using TNames = std::map<std::u32string, std::int64_t>;
+TNames EvaluateNames(std::u32string_view commands);
+
 struct TChainCheck {
   bool Holds = false;
   std::string Problem;    // why not, when it does not hold
   std::int64_t Last = 0;  // the value of the last evaluated term
 };
-TChainCheck CheckCalculation(std::u32string_view text);
+TChainCheck CheckCalculation(std::u32string_view text, const TNames& names = {});
 
 // A number as the pages write it: a minus sign "−" and groups of three digits from 10 000 on.
 std::u32string FormatNumber(std::int64_t value);
