@@ -605,6 +605,11 @@ TNames EvaluateNames(std::u32string_view commands) {
   };
   const auto bind = [&](const std::u32string& command) {
     const std::vector<std::u32string> w = Words(command);
+    if (w.size() == 1 && (w[0] == U"code1" || w[0] == U"code2")) {
+      for (const char32_t name : std::u32string(U"anpdte"))
+        names[std::u32string(1, name)] = IntegerOf(EvaluateClaim(name + w[0].substr(4)));
+      return;
+    }
     if (w.size() < 2) Malformed(command, "a command with arguments expected");
     const auto with_index = [&](const std::u32string& prefix, const std::vector<std::int64_t>& v) {
       for (std::size_t k = 0; k < v.size(); ++k)
@@ -700,9 +705,18 @@ class TExpression {
   }
   std::int64_t Product() {
     std::int64_t value = Unary();
-    while (Take(Dot) || Take(U'\u00d7'))
-      value *= Unary();
-    return value;
+    while (true) {
+      if (Take(Dot) || Take(U'\u00d7')) {
+        value *= Unary();
+      } else if (Take(U'/')) {
+        const std::int64_t divisor = Unary();
+        if (divisor == 0 || value % divisor != 0)
+          throw std::invalid_argument("a division that does not come out even");
+        value /= divisor;
+      } else {
+        return value;
+      }
+    }
   }
   std::int64_t Unary() {
     if (Take(Minus) || Take(U'-')) return -Unary();

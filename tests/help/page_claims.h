@@ -44,8 +44,8 @@
 //   diagramm laenge|w1|w2|laeufe the text and runs of the burst chart
 //
 // A calculation is a chain of terms joined by "=" (equal as integers) or "≡" (equal modulo 31),
-// optionally ending in "(mod 31)". A term is an integer expression with + − · ( ) and the
-// powers ⁰ ¹ ² ³, in which names have the values the element binds (data-mit); a term with a name that has no
+// optionally ending in "(mod 31)". A term is an integer expression with + − · / ( ) (a division
+// must come out even) and the powers ⁰ ¹ ² ³, in which names have the values the element binds (data-mit); a term with a name that has no
 // value, such as "p · e", is not evaluated and starts the chain anew.
 
 #include <cstdint>
@@ -61,7 +61,8 @@ std::u32string EvaluateClaim(std::u32string_view command);
 
 // Values for the names of a calculation, from commands joined by ";": "summe1 D" gives s0 and
 // s1, "summe2 D" T0..T3, "pruefzahlen1|pruefzahlen2 D" c0.., "syndrome1|syndrome2 W" S0..,
-// "ort2 S0,S1,S2,S3" the syndromes and D, L, M, H, Δ and r of the double-error locator.
+// "ort2 S0,S1,S2,S3" the syndromes and D, L, M, H, Δ and r of the double-error locator,
+// "code1|code2" the lengths a, n, p, the minimum distance d, and t and e of that code.
 using TNames = std::map<std::u32string, std::int64_t>;
 TNames EvaluateNames(std::u32string_view commands);
 
