@@ -579,6 +579,27 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     if (w[1] == U"w1") return Number((length + 3) / 4);
     if (w[1] == U"w2") return Number((length + 7) / 8);
     if (w[1] == U"laeufe") return Number(ChartRuns);
+    if (w[1] == U"sicher1" || w[1] == U"sicher2" || w[1] == U"null1" || w[1] == U"null2") {
+      // Measured once per code: the measurement runs the pipeline many thousand times.
+      static const std::array<TBurstCurve, 2> curves = {
+          MeasureBursts(ChartText, false, ChartRuns, ChartSeed),
+          MeasureBursts(ChartText, true, ChartRuns, ChartSeed)};
+      const TBurstCurve& curve = curves[w[1].back() == U'2' ? 1 : 0];
+      if (w[1][0] == U's') {
+        // The longest burst up to which every run with interleaving was repaired.
+        std::size_t safe = 0;
+        while (safe < curve.Points.size() &&
+               curve.Points[safe].RepairedInterleaved == curve.Points[safe].Runs)
+          ++safe;
+        return Number(static_cast<std::int64_t>(safe));
+      }
+      // The shortest burst from which on no run without interleaving was repaired.
+      std::size_t from = curve.Points.size();
+      while (from > 0 && curve.Points[from - 1].RepairedCodeOrder == 0)
+        --from;
+      if (from == curve.Points.size()) Malformed(command, "the line never reaches zero");
+      return Number(static_cast<std::int64_t>(curve.Points[from].Length));
+    }
     Malformed(command, "unknown field of the chart");
   }
   Malformed(command, "unknown command");

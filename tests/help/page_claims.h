@@ -41,7 +41,11 @@
 //                                position Q), nrvonQ (that position counted from 1), platzK
 //                                (interleaved position of code text character K), treffer
 //                                (overtyped characters per code word)
-//   diagramm laenge|w1|w2|laeufe the text and runs of the burst chart
+//   diagramm laenge|w1|w2|laeufe the text and runs of the burst chart;
+//   diagramm sicher1|sicher2     the longest burst up to which every run with interleaving was
+//                                repaired, measured as for the chart
+//   diagramm null1|null2         the shortest burst from which on no run without interleaving
+//                                was repaired
 //
 // A calculation is a chain of terms joined by "=" (equal as integers) or "≡" (equal modulo 31),
 // optionally ending in "(mod 31)". A term is an integer expression with + − · / ( ) (a division
