@@ -6,6 +6,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <QString>
+
 namespace korvalin {
 namespace {
 
@@ -77,58 +79,11 @@ std::size_t EndOfElement(std::u32string_view html, std::size_t from, const std::
 }  // namespace
 
 std::u32string FromUtf8(std::string_view bytes) {
-  std::u32string text;
-  for (std::size_t i = 0; i < bytes.size();) {
-    const auto lead = static_cast<unsigned char>(bytes[i]);
-    int more = 0;
-    char32_t ch = 0;
-    if (lead < 0x80) {
-      ch = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      ch = lead & 0x1F;
-      more = 1;
-    } else if ((lead & 0xF0) == 0xE0) {
-      ch = lead & 0x0F;
-      more = 2;
-    } else if ((lead & 0xF8) == 0xF0) {
-      ch = lead & 0x07;
-      more = 3;
-    } else {
-      throw std::invalid_argument("not UTF-8");
-    }
-    if (i + static_cast<std::size_t>(more) >= bytes.size() && more > 0)
-      throw std::invalid_argument("UTF-8 sequence cut off");
-    for (int k = 1; k <= more; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) throw std::invalid_argument("not UTF-8");
-      ch = (ch << 6) | (next & 0x3F);
-    }
-    text.push_back(ch);
-    i += 1 + static_cast<std::size_t>(more);
-  }
-  return text;
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toStdU32String();
 }
 
 std::string ToUtf8(std::u32string_view text) {
-  std::string bytes;
-  for (const char32_t ch : text) {
-    if (ch < 0x80) {
-      bytes.push_back(static_cast<char>(ch));
-    } else if (ch < 0x800) {
-      bytes.push_back(static_cast<char>(0xC0 | (ch >> 6)));
-      bytes.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else if (ch < 0x10000) {
-      bytes.push_back(static_cast<char>(0xE0 | (ch >> 12)));
-      bytes.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    } else {
-      bytes.push_back(static_cast<char>(0xF0 | (ch >> 18)));
-      bytes.push_back(static_cast<char>(0x80 | ((ch >> 12) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | ((ch >> 6) & 0x3F)));
-      bytes.push_back(static_cast<char>(0x80 | (ch & 0x3F)));
-    }
-  }
-  return bytes;
+  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())).toStdString();
 }
 
 std::u32string VisibleText(std::u32string_view html) {

@@ -31,7 +31,7 @@ struct THelpPage {
   std::u32string UnmarkedText;
 };
 
-// Decodes UTF-8; throws std::invalid_argument on a malformed sequence.
+// UTF-8 to code points and back; a malformed sequence becomes U+FFFD.
 std::u32string FromUtf8(std::string_view bytes);
 std::string ToUtf8(std::u32string_view text);
 

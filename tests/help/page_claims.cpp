@@ -647,8 +647,8 @@ TNames EvaluateNames(std::u32string_view commands) {
       const bool two = w[0].back() == U'2';
       std::vector<std::int64_t> checks;
       for (int k = 0; k < (two ? 4 : 2); ++k) {
-        checks.push_back(IntegerOf(
-            EvaluateClaim(std::u32string(two ? U"pruefzahl2 " : U"pruefzahl1 ") + Number(k) + rest)));
+        checks.push_back(IntegerOf(EvaluateClaim(
+            std::u32string(two ? U"pruefzahl2 " : U"pruefzahl1 ") + Number(k) + rest)));
       }
       with_index(U"c", checks);
     } else if (w[0] == U"syndrome1" || w[0] == U"syndrome2") {
@@ -656,7 +656,8 @@ TNames EvaluateNames(std::u32string_view commands) {
     } else if (w[0] == U"ort2") {
       with_index(U"S", numbers(w[1]));
       const std::vector<std::pair<std::u32string, std::u32string>> fields = {
-          {U"D", U"D"}, {U"L", U"L"}, {U"M", U"M"}, {U"H", U"H"}, {U"\u0394", U"Delta"}, {U"r", U"r"}};
+          {U"D", U"D"}, {U"L", U"L"},          {U"M", U"M"},
+          {U"H", U"H"}, {U"\u0394", U"Delta"}, {U"r", U"r"}};
       for (const auto& [name, field] : fields)
         names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
     } else {
@@ -805,8 +806,6 @@ class TExpression {
   const TNames& Names_;
   std::size_t At_ = 0;
 };
-
-
 
 }  // namespace
 

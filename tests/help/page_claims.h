@@ -25,7 +25,8 @@
 //                                syndrome S_K of word W, all syndromes joined by ", "
 //   rohsumme2 K W                the weighted sum of S_K before it is reduced modulo 31
 //   ort1 W FELD                  single-error locator on word W: stelle, wert (or "keine")
-//   ort2 S0,S1,S2,S3 FELD        double-error locator: D L M H Delta r stelle1 stelle2 wert1 wert2
+//   ort2 S0,S1,S2,S3 FELD        double-error locator: D, L, M, H, Delta, r, stelle1, stelle2,
+//                                wert1, wert2
 //   decodiere1|decodiere2 W      the data characters that Decode returns
 //   abstand X Y                  number of positions at which X and Y differ
 //   zeichenzahl T                number of characters of T
@@ -49,8 +50,9 @@
 //
 // A calculation is a chain of terms joined by "=" (equal as integers) or "≡" (equal modulo 31),
 // optionally ending in "(mod 31)". A term is an integer expression with + − · / ( ) (a division
-// must come out even) and the powers ⁰ ¹ ² ³, in which names have the values the element binds (data-mit); a term with a name that has no
-// value, such as "p · e", is not evaluated and starts the chain anew.
+// must come out even) and the powers ⁰ ¹ ² ³, in which names have the values the element binds
+// (data-mit); a term with a name that has no value, such as "p · e", is not evaluated and starts
+// the chain anew.
 
 #include <cstdint>
 #include <map>
