@@ -32,7 +32,7 @@ std::u32string Damaged(std::u32string code_text, std::size_t n, int errors) {
     const std::size_t hits[] = {first, second};
     for (int e = 0; e < errors; ++e) {
       char32_t& ch = code_text[start + hits[e]];
-      ch = CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(ch) + value(rng))));
+      ch = AddToSymbol(ch, value(rng));
     }
   }
   return code_text;

@@ -37,7 +37,6 @@ function(korvalin_add_qttest name)
   add_executable(${name} ${ARG_SOURCES})
   korvalin_target_defaults(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
-  set_target_properties(${name} PROPERTIES AUTOMOC ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
                                           TIMEOUT ${ARG_TIMEOUT})

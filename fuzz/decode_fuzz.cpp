@@ -87,7 +87,7 @@ void CheckReport(const TWordReport& report, std::u32string_view word, std::u32st
       const TLocatedError& e = report.Located[i];
       CHECK(e.Pos < n);
       CHECK(e.Mag != 0 && e.Mag < FieldOrder);
-      corrected[e.Pos] = CorrectedChar(word[e.Pos], e.Mag);
+      corrected[e.Pos] = AddToSymbol(word[e.Pos], -e.Mag);
     }
     // A correction makes the parity sums that the locator used vanish: all of them for the
     // single-error code and for two errors, S0..S2 for one error in the double-error code.
@@ -122,7 +122,7 @@ void CheckDecoding(std::u32string_view text) {
       CHECK(delta[i] == 0 || delta[i] == 1);
     }
     for (std::size_t i = 0; i < a; ++i)
-      CHECK(out[i] == word[r + i] || IsAlphabetChar(out[i]));
+      CHECK(out[i] == word[r + i] || InAlphabet(out[i]));
     moved.push_back(delta);
     joined += out;
   }
@@ -178,7 +178,7 @@ void CheckEncoding(std::u32string_view text) {
     CHECK(word.size() == n);
     CHECK(std::u32string_view(word).substr(r) == data);
     for (std::size_t i = 0; i < r; ++i)
-      CHECK(IsAlphabetChar(word[i]));
+      CHECK(InAlphabet(word[i]));
     for (std::size_t k = 0; k < r; ++k)
       CHECK(ParitySum(word, static_cast<int>(k)) == 0);
 

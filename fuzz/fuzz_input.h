@@ -73,11 +73,6 @@ class TByteReader {
   std::size_t At_ = 0;
 };
 
-// One of the 31 characters that have a symbol of their own, the blank included.
-inline bool IsAlphabetChar(char32_t ch) {
-  return SymbolOf(ch) != BlankSymbol || ch == U' ';
-}
-
 // The parity sum k of a word: the sum over positions j of j^k times the symbol at j, modulo 31,
 // with 0^0 = 1. Every code word of both codes has the sums k = 0 .. CheckLength-1 equal to 0.
 inline std::int32_t ParitySum(std::u32string_view word, int k) {
@@ -89,11 +84,6 @@ inline std::int32_t ParitySum(std::u32string_view word, int k) {
     sum = (sum + weight * SymbolOf(word[j])) % FieldOrder;
   }
   return sum;
-}
-
-// The character that a correction by `mag` makes of `received`.
-inline char32_t CorrectedChar(char32_t received, std::int32_t mag) {
-  return CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(received) - mag)));
 }
 
 }  // namespace korvalin::fuzz

@@ -38,7 +38,7 @@ struct TSnapshot {
   std::u32string Input, Code, Interleaved, Deinterleaved, Output, Status;
   std::vector<TWordReport> Reports;
   std::int32_t PadCount;
-  std::uint8_t Stage;
+  TStage Stage;
   std::int32_t Counters[5];
 
   explicit TSnapshot(const TCodingPipeline& p)
@@ -69,7 +69,7 @@ bool SameReports(const std::vector<TWordReport>& a, const std::vector<TWordRepor
 
 // A Step with an empty input: the refusal, and no text, report or counter changes.
 void CheckRefusal(TCodingPipeline& p) {
-  CHECK(p.Stage() == 0);
+  CHECK(p.Stage() == TStage::Encode);
   p.SetInputText(U"");
   p.SetInterleavedText(p.InterleavedText());
   const TSnapshot before(p);
@@ -83,7 +83,7 @@ void CheckRefusal(TCodingPipeline& p) {
   CHECK(after.Status == before.Status);
   CHECK(SameReports(after.Reports, before.Reports));
   CHECK(after.PadCount == before.PadCount);
-  CHECK(after.Stage == 0);
+  CHECK(after.Stage == TStage::Encode);
   CHECK(std::equal(std::begin(after.Counters), std::end(after.Counters),
                    std::begin(before.Counters)));
   CHECK(p.FocusTarget() == TFocusTarget::ftNone);
@@ -91,14 +91,14 @@ void CheckRefusal(TCodingPipeline& p) {
 
 // The window's Step: it copies both editable texts in first.
 void StepAsWindow(TCodingPipeline& p, const std::u32string& input, const std::u32string& shown,
-                  std::uint8_t stage_after) {
-  const std::uint8_t stage_before = p.Stage();
+                  TStage stage_after) {
+  const auto stage_before = static_cast<int>(p.Stage());
   CHECK(stage_before < 4);
   p.SetInputText(input);
   p.SetInterleavedText(shown);
   CHECK(p.Step().empty());
   CHECK(p.Stage() == stage_after);
-  CHECK(p.Stage() == (stage_before + 1) % 4);
+  CHECK(static_cast<int>(p.Stage()) == (stage_before + 1) % 4);
 }
 
 struct TCounts {
@@ -134,7 +134,7 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
 
   // Stage 0: pad and encode.
   CHECK(p.ModeGroupEnabled());
-  StepAsWindow(p, input, p.InterleavedText(), 1);
+  StepAsWindow(p, input, p.InterleavedText(), TStage::Interleave);
   const std::size_t words = (input.size() + a - 1) / a;
   const std::size_t pad = words * a - input.size();
   CHECK(p.PadCount() == static_cast<std::int32_t>(pad));
@@ -150,7 +150,7 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   CHECK(!p.InterleavedEditable());
 
   // Stage 1: interleave. Position q of the interleaved text is position q / W of word q mod W.
-  StepAsWindow(p, input, p.InterleavedText(), 2);
+  StepAsWindow(p, input, p.InterleavedText(), TStage::Deinterleave);
   const std::u32string interleaved = p.InterleavedText();
   CHECK(interleaved.size() == code.size());
   const auto code_index = [&](std::size_t q) { return (q % words) * n + q / words; };
@@ -169,7 +169,7 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   const bool same_length = shown.size() == interleaved.size();
 
   // Stage 2: de-interleave into columns of the edited text's number of whole words.
-  StepAsWindow(p, input, shown, 3);
+  StepAsWindow(p, input, shown, TStage::Decode);
   const std::u32string received = p.DeinterleavedText();
   CHECK(received.size() == (shown.size() < n ? 0 : shown.size()));
   if (same_length) {
@@ -180,7 +180,7 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   CHECK(p.ButtonCaption() == U"Decodieren");
 
   // Stage 3: decode.
-  StepAsWindow(p, input, p.InterleavedText(), 0);
+  StepAsWindow(p, input, p.InterleavedText(), TStage::Encode);
   const std::u32string& output = p.OutputText();
   CHECK(p.ButtonCaption() == U"Codieren");
   CHECK(p.ModeGroupEnabled());
@@ -277,7 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TCodingPipeline pipeline;
   pipeline.Start(two);
-  CHECK(pipeline.Stage() == 0 && pipeline.TwoErrorMode() == two);
+  CHECK(pipeline.Stage() == TStage::Encode && pipeline.TwoErrorMode() == two);
   CHECK(pipeline.CodeText().empty() && pipeline.OutputText().empty());
   CheckRefusal(pipeline);
   if (input.empty()) return 0;

@@ -37,9 +37,9 @@ enum class TBurstPlace : std::uint8_t {
 
 // A pipeline that has encoded and interleaved one text and waits in stage 2, from which any
 // number of damaged runs are finished.
-class TBurstBench {
+class TBurstRig {
  public:
-  TBurstBench(std::u32string_view text, bool two_error_mode);
+  TBurstRig(std::u32string_view text, bool two_error_mode);
 
   std::size_t Words() const { return Ready_.CodeText().size() / Ready_.CodeLength(); }
   // Characters of the code text, which is as long as the interleaved text.

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
+#include <utility>
 
 #include "program_picture.h"
 #include "shell.h"
@@ -47,7 +47,6 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
   ButtonMail =
       Place(new QPushButton(QStringLiteral(KORVALIN_MAIL_ADDRESS), Panel1), 184, 136, 153, 25);
   Comments = Place(new QLabel(QString(), Panel1), 8, 184, 185, 13);
-  // Labels without word wrap size themselves to their text from their top left corner.
   for (QLabel* label : {ProductName, Version, Comments})
     FitToText(label);
   Label1 = Place(new QLabel(QString(), Panel1), 8, 224, 151, 26);
@@ -59,6 +58,22 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
     button->setDefault(false);
     button->setAutoDefault(true);  // Enter presses the button that has the focus
   }
+  // Tests and accessibility tools find the controls by these names.
+  const std::pair<QObject*, const char*> names[] = {
+      {Panel1, "Panel1"},
+      {ProductName, "ProductName"},
+      {Version, "Version"},
+      {AuthorLabel, "AuthorLabel"},
+      {Comments, "Comments"},
+      {BitBtnSchliessen, "BitBtnSchliessen"},
+      {ButtonWebseite, "ButtonWebseite"},
+      {ButtonMail, "ButtonMail"},
+      {ProgramIcon, "ProgramIcon"},
+      {Label1, "Label1"},
+  };
+  for (const auto& [object, name] : names)
+    object->setObjectName(QLatin1String(name));
+  setObjectName(QStringLiteral("AboutBox"));
   QWidget::setTabOrder(ButtonMail, BitBtnSchliessen);
   ButtonMail->setFocus();  // the first tab stop takes the focus at the first activation
 
@@ -92,11 +107,7 @@ void TAboutBox::showEvent(QShowEvent* event) {
   if (!ShownBefore_) {
     // Centred on the screen at its first showing; later it reappears where it was left.
     ShownBefore_ = true;
-    if (const QScreen* screen = this->screen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
+    CentreOnScreen(this);
   }
   QDialog::showEvent(event);
 }

@@ -35,10 +35,6 @@ std::array<std::int32_t, 4> DataSums(std::u32string_view data) {
   return detail::WeightedSums<TRSC::DataLength, 4, TRSC::CheckLength>(data.data());
 }
 
-TSymbol Corrected(char32_t received, std::int32_t mag) {
-  return static_cast<TSymbol>(Reduce31(SymbolOf(received) - mag));
-}
-
 }  // namespace
 
 std::int32_t TRSC::SquareRoot31(std::int32_t a) {
@@ -155,9 +151,30 @@ void TRSC::LocateTwoErrors(const TSyndromes& s, TLocation& location) {
 }
 
 TErrorPattern TRSC::LocateErrors(std::u32string_view word) {
-  const TLocation location = LocateSyndromes(Syndromes(word));
-  if (location.Pattern.Kind == 0 && location.Verdict != TDecodeVerdict::Clean) ++Uncorrectable;
-  return location.Pattern;
+  return LocateErrors(Syndromes(word)).Pattern;
+}
+
+TLocation TRSC::LocateErrors(const TSyndromes& s) {
+  TLocation location = LocateSyndromes(s);
+  if (location.Pattern.Kind == 0 && location.Verdict != TDecodeVerdict::Clean)
+    Count(location.Verdict);
+  return location;
+}
+
+void TRSC::Count(TDecodeVerdict verdict) noexcept {
+  switch (verdict) {
+    case TDecodeVerdict::Clean:
+      break;
+    case TDecodeVerdict::CorrectedOne:
+      ++SingleCorrections;
+      break;
+    case TDecodeVerdict::CorrectedTwo:
+      ++DoubleCorrections;
+      break;
+    default:
+      ++Uncorrectable;
+      break;
+  }
 }
 
 void TRSC::EncodeInto(std::u32string_view data, char32_t* out) const {
@@ -177,7 +194,7 @@ TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
   report.SyndromeCount = 4;
   if (s[0] == 0 && s[1] == 0) return report;  // the common error-free word: nothing more to do
 
-  const TLocation location = LocateSyndromes(s);
+  const TLocation location = LocateErrors(s);  // counts a word that is not correctable
   const TErrorPattern& p = location.Pattern;
   report.Case = location.Case;
   report.Verdict = location.Verdict;
@@ -185,27 +202,17 @@ TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
   const bool two =
       location.Case != TDecoderCase::OneError && location.Case != TDecoderCase::OneErrorAtZero;
   report.LocatedCount = located ? (two ? 2 : 1) : 0;
-  report.Located[0] = {static_cast<std::uint8_t>(p.Pos1), static_cast<TSymbol>(p.Mag1)};
-  report.Located[1] = {static_cast<std::uint8_t>(p.Pos2), static_cast<TSymbol>(p.Mag2)};
+  report.Located[0] = {static_cast<TPosition>(p.Pos1), static_cast<TErrorValue>(p.Mag1)};
+  report.Located[1] = {static_cast<TPosition>(p.Pos2), static_cast<TErrorValue>(p.Mag2)};
+  if (p.Kind == 0) return report;
 
   const auto correct = [&](std::int32_t pos, std::int32_t mag) {
     const auto at = static_cast<std::size_t>(pos);
-    if (at >= CheckLength) out[at - CheckLength] = CharOf(Corrected(word[at], mag));
+    if (at >= CheckLength) out[at - CheckLength] = AddToSymbol(word[at], -mag);
   };
-  switch (p.Kind) {
-    case 1:
-      correct(p.Pos1, p.Mag1);
-      ++SingleCorrections;
-      break;
-    case 2:
-      correct(p.Pos1, p.Mag1);
-      correct(p.Pos2, p.Mag2);
-      ++DoubleCorrections;
-      break;
-    default:
-      ++Uncorrectable;  // S0 = S1 = 0 returned above, so every Kind 0 here is counted
-      break;
-  }
+  correct(p.Pos1, p.Mag1);
+  if (p.Kind == 2) correct(p.Pos2, p.Mag2);
+  Count(report.Verdict);
   return report;
 }
 
@@ -230,6 +237,12 @@ void TRSC::EncodeText(std::u32string_view data, std::u32string& out) const {
 void TRSC::DecodeText(std::u32string_view code_text, std::u32string& out,
                       std::vector<TWordReport>* reports) {
   detail::DecodeWords(*this, code_text, out, reports);
+}
+
+TWordReport TRSC::DecodeIncomplete(std::u32string_view piece, std::u32string& out) {
+  const TWordReport report = detail::PassIncomplete<TRSC>(piece, out);
+  Count(report.Verdict);
+  return report;
 }
 
 }  // namespace korvalin

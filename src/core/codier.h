@@ -79,13 +79,17 @@ class TRSC {
   void EncodeText(std::u32string_view data, std::u32string& out) const;
   void DecodeText(std::u32string_view code_text, std::u32string& out,
                   std::vector<TWordReport>* reports = nullptr);
+  // A piece shorter than a code word, as a cut text leaves it at its end, cannot be decoded:
+  // appends its characters beyond the check positions unchanged to `out` and counts it in
+  // Uncorrectable.
+  TWordReport DecodeIncomplete(std::u32string_view piece, std::u32string& out);
 
   // The smallest r in 0..15 with r * r == a (mod 31). Sets RootFound; the result means something
   // only when RootFound is true afterwards.
   std::int32_t SquareRoot31(std::int32_t a);
 
-  // Building blocks, exposed for the bulk loops and for tests. Their word arguments must hold
-  // exactly 8 (data) or 12 (code) characters; k is 0..3.
+  // The steps of the code, for tests and for teaching. Their word arguments must hold exactly
+  // 8 (data) or 12 (code) characters; k is 0..3.
   std::int32_t DataSum(std::uint8_t k, std::u32string_view data) const;
   std::int32_t CheckSymbol(std::uint8_t k, std::u32string_view data) const;
   std::int32_t Syndrome(std::uint8_t k, std::u32string_view word) const;
@@ -96,13 +100,18 @@ class TRSC {
   // The locator on a word; adds 1 to Uncorrectable when it finds the word not correctable.
   TErrorPattern LocateErrors(std::u32string_view word);
 
+  // The word-by-word steps of the bulk paths, with no check of the lengths.
   // Writes the 12 characters of the code word of `data` (8 characters) to `out`.
   void EncodeInto(std::u32string_view data, char32_t* out) const;
   // Writes the 8 decoded data characters of `word` (12 characters) to `out`, counts, and reports.
   TWordReport DecodeInto(std::u32string_view word, char32_t* out);
 
  private:
+  // LocateErrors on the syndromes of a word, with all that the locator decided.
+  TLocation LocateErrors(const TSyndromes& s);
   void LocateTwoErrors(const TSyndromes& s, TLocation& location);
+  // Adds a decoded word to the counter of its verdict: the one place where the counters change.
+  void Count(TDecodeVerdict verdict) noexcept;
 };
 
 }  // namespace korvalin

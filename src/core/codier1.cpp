@@ -42,17 +42,30 @@ std::int32_t TRSC1::Syndrome(std::uint8_t k, std::u32string_view word) const {
 
 TSingleError TRSC1::LocateError(std::u32string_view word) {
   const TSyndromes1 s = SyndromesOf(word);
-  return Locate(s.S0, s.S1);
+  return LocateError(s.S0, s.S1);
 }
 
-TSingleError TRSC1::Locate(std::int32_t s0, std::int32_t s1) {
+TSingleError TRSC1::LocateError(std::int32_t s0, std::int32_t s1) {
   TSingleError error;
   if (s0 == 0) return error;  // seen as free of errors, whatever S1 is
   error.Mag = s0;
   error.Pos = *Divide31(s1, s0);  // s0 is nonzero and s1 reduced: the quotient exists
   error.Found = error.Pos < static_cast<std::int32_t>(CodeLength);
-  if (!error.Found) ++Uncorrectable;
+  if (!error.Found) Count(TDecodeVerdict::LocationOutsideWord);
   return error;
+}
+
+void TRSC1::Count(TDecodeVerdict verdict) noexcept {
+  switch (verdict) {
+    case TDecodeVerdict::Clean:
+      break;
+    case TDecodeVerdict::CorrectedOne:
+      ++SingleCorrections;
+      break;
+    default:
+      ++Uncorrectable;
+      break;
+  }
 }
 
 void TRSC1::EncodeInto(std::u32string_view data, char32_t* out) const {
@@ -68,22 +81,19 @@ TWordReport TRSC1::DecodeInto(std::u32string_view word, char32_t* out) {
   report.Syndromes = {static_cast<TSymbol>(s.S0), static_cast<TSymbol>(s.S1), 0, 0};
   report.SyndromeCount = 2;
   std::copy_n(word.data() + CheckLength, DataLength, out);
-  const TSingleError error = Locate(s.S0, s.S1);
+  const TSingleError error = LocateError(s.S0, s.S1);
   if (s.S0 == 0) return report;  // Case NoError, Verdict Clean
   report.Case = TDecoderCase::OneError;
-  report.Located[0] = {static_cast<std::uint8_t>(error.Pos), static_cast<TSymbol>(error.Mag)};
+  report.Located[0] = {static_cast<TPosition>(error.Pos), static_cast<TErrorValue>(error.Mag)};
   report.LocatedCount = 1;
   if (!error.Found) {
-    report.Verdict = TDecodeVerdict::LocationOutsideWord;
+    report.Verdict = TDecodeVerdict::LocationOutsideWord;  // counted by the locator
     return report;
   }
   report.Verdict = TDecodeVerdict::CorrectedOne;
-  ++SingleCorrections;
+  Count(report.Verdict);
   const auto pos = static_cast<std::size_t>(error.Pos);
-  if (pos >= CheckLength) {
-    out[pos - CheckLength] =
-        CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(word[pos]) - error.Mag)));
-  }
+  if (pos >= CheckLength) out[pos - CheckLength] = AddToSymbol(word[pos], -error.Mag);
   return report;
 }
 
@@ -107,6 +117,12 @@ void TRSC1::EncodeText(std::u32string_view data, std::u32string& out) const {
 void TRSC1::DecodeText(std::u32string_view code_text, std::u32string& out,
                        std::vector<TWordReport>* reports) {
   detail::DecodeWords(*this, code_text, out, reports);
+}
+
+TWordReport TRSC1::DecodeIncomplete(std::u32string_view piece, std::u32string& out) {
+  const TWordReport report = detail::PassIncomplete<TRSC1>(piece, out);
+  Count(report.Verdict);
+  return report;
 }
 
 }  // namespace korvalin

@@ -49,9 +49,13 @@ class TRSC1 {
   void EncodeText(std::u32string_view data, std::u32string& out) const;
   void DecodeText(std::u32string_view code_text, std::u32string& out,
                   std::vector<TWordReport>* reports = nullptr);
+  // A piece shorter than a code word, as a cut text leaves it at its end, cannot be decoded:
+  // appends its characters beyond the check positions unchanged to `out` and counts it in
+  // Uncorrectable.
+  TWordReport DecodeIncomplete(std::u32string_view piece, std::u32string& out);
 
-  // Building blocks, exposed for the bulk loops and for tests. Their word arguments must hold
-  // exactly 4 (data) or 6 (code) characters; k is 0 or 1.
+  // The steps of the code, for tests and for teaching. Their word arguments must hold exactly
+  // 4 (data) or 6 (code) characters; k is 0 or 1.
   std::int32_t DataSum(std::uint8_t k, std::u32string_view data) const;
   std::int32_t CheckSymbol(std::uint8_t k, std::u32string_view data) const;
   std::int32_t Syndrome(std::uint8_t k, std::u32string_view word) const;
@@ -59,13 +63,17 @@ class TRSC1 {
   // lies beyond the word.
   TSingleError LocateError(std::u32string_view word);
 
+  // The word-by-word steps of the bulk paths, with no check of the lengths.
   // Writes the 6 characters of the code word of `data` (4 characters) to `out`.
   void EncodeInto(std::u32string_view data, char32_t* out) const;
   // Writes the 4 decoded data characters of `word` (6 characters) to `out`, counts, and reports.
   TWordReport DecodeInto(std::u32string_view word, char32_t* out);
 
  private:
-  TSingleError Locate(std::int32_t s0, std::int32_t s1);
+  // LocateError on the syndromes of a word.
+  TSingleError LocateError(std::int32_t s0, std::int32_t s1);
+  // Adds a decoded word to the counter of its verdict: the one place where the counters change.
+  void Count(TDecodeVerdict verdict) noexcept;
 };
 
 }  // namespace korvalin

@@ -54,10 +54,22 @@ constexpr char32_t CharOf(std::uint8_t symbol) noexcept {
   return symbol < detail::SymbolChars.size() ? detail::SymbolChars[symbol] : U' ';
 }
 
+// Whether a character is one of the 31 of the alphabet: "A".."Z", ",", ".", "?", "!" or the blank.
+constexpr bool InAlphabet(char32_t ch) noexcept {
+  return SymbolOf(ch) != BlankSymbol || ch == U' ';
+}
+
 // The least non-negative residue of a modulo 31, also for negative a.
 constexpr std::int32_t Reduce31(std::int32_t a) noexcept {
   const std::int32_t r = a % FieldOrder;
   return r < 0 ? r + FieldOrder : r;
+}
+
+// The character whose symbol is the symbol of `ch` plus `value`, modulo 31: a received character
+// from a sent one and its error value, or with a negative value the sent one back from the
+// received one. A character outside the alphabet counts as the blank's symbol.
+constexpr char32_t AddToSymbol(char32_t ch, std::int32_t value) noexcept {
+  return CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(ch) + value)));
 }
 
 namespace detail {

@@ -17,4 +17,10 @@ void RequireWholeWords(const char* operation, std::size_t word_length, std::size
                               std::to_string(given));
 }
 
+void RequireShorterThan(const char* operation, std::size_t limit, std::size_t given) {
+  if (given < limit) return;
+  throw std::invalid_argument(std::string(operation) + " expects fewer than " +
+                              std::to_string(limit) + " characters, got " + std::to_string(given));
+}
+
 }  // namespace korvalin::detail

@@ -14,6 +14,7 @@ namespace korvalin::detail {
 // Throw std::invalid_argument naming the operation, the expected and the given length.
 void RequireLength(const char* operation, std::size_t expected, std::size_t given);
 void RequireWholeWords(const char* operation, std::size_t word_length, std::size_t given);
+void RequireShorterThan(const char* operation, std::size_t limit, std::size_t given);
 
 // The code word of one data word; throws std::invalid_argument naming `operation` for a word
 // of another length.
@@ -64,6 +65,18 @@ void DecodeWords(Code& code, std::u32string_view code_text, std::u32string& out,
         code.DecodeInto(code_text.substr(w * Code::CodeLength, Code::CodeLength), target);
     if (reports != nullptr) reports->push_back(report);
   }
+}
+
+// Appends the characters of `piece` (shorter than a code word) beyond the check positions to
+// `out`, and reports the piece as an incomplete word. Counts nothing; the code does.
+template <class Code>
+TWordReport PassIncomplete(std::u32string_view piece, std::u32string& out) {
+  RequireShorterThan("DecodeIncomplete", Code::CodeLength, piece.size());
+  if (piece.size() > Code::CheckLength) out.append(piece.substr(Code::CheckLength));
+  TWordReport report;
+  report.Case = TDecoderCase::IncompleteWord;
+  report.Verdict = TDecodeVerdict::Incomplete;
+  return report;
 }
 
 }  // namespace korvalin::detail

@@ -31,11 +31,15 @@ enum class TDecodeVerdict : std::uint8_t {
   Incomplete,           // a piece shorter than a code word; Uncorrectable
 };
 
-// A located position (0-based in the code word, 0..30) and its error value 0..30: the received
-// symbol there is the sent one plus this value, modulo 31.
+// A position in a code word, counted from 0. The locator may compute one beyond the word, up to 30.
+using TPosition = std::uint8_t;
+// An error value 0..30: the received symbol minus the sent symbol, modulo 31.
+using TErrorValue = std::uint8_t;
+
+// A located position and its error value.
 struct TLocatedError {
-  std::uint8_t Pos = 0;
-  TSymbol Mag = 0;
+  TPosition Pos = 0;
+  TErrorValue Mag = 0;
 };
 
 struct TWordReport {

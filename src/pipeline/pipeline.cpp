@@ -28,23 +28,15 @@ void EncodePadded(const Code& code, std::u32string_view input, std::size_t pad,
   }
 }
 
-// Decodes the whole code words of `text`. A trailing piece shorter than a code word cannot be
-// decoded: it is counted as not correctable and gives its data characters (those beyond the
-// check positions it has) unchanged.
+// Decodes the code words of `text` and, where the text ends in a piece shorter than a code word
+// (the interleaved text was cut), passes that piece on undecoded.
 template <class Code>
-void DecodeWhole(Code& code, std::u32string_view text, std::u32string& out,
-                 std::vector<TWordReport>& reports) {
+void DecodeWordsAndPiece(Code& code, std::u32string_view text, std::u32string& out,
+                         std::vector<TWordReport>& reports) {
   const std::size_t whole = text.size() - text.size() % Code::CodeLength;
   out.reserve(text.size() / Code::CodeLength * Code::DataLength + Code::DataLength);
   code.DecodeText(text.substr(0, whole), out, &reports);
-  if (whole == text.size()) return;
-  const std::u32string_view piece = text.substr(whole);
-  out.append(piece.substr(std::min(piece.size(), Code::CheckLength)));
-  ++code.Uncorrectable;
-  TWordReport report;
-  report.Case = TDecoderCase::IncompleteWord;
-  report.Verdict = TDecodeVerdict::Incomplete;
-  reports.push_back(report);
+  if (whole < text.size()) reports.push_back(code.DecodeIncomplete(text.substr(whole), out));
 }
 
 }  // namespace
@@ -52,8 +44,9 @@ void DecodeWhole(Code& code, std::u32string_view text, std::u32string& out,
 void TCodingPipeline::Start(bool two_error_mode) {
   SingleErrorCode_ = TRSC1{};
   DoubleErrorCode_ = TRSC{};
-  Stage_ = 0;
+  Stage_ = TStage::Encode;
   TwoErrorMode_ = two_error_mode;
+  RunInTwoErrorMode_ = two_error_mode;
   ButtonCaption_ = U"Codieren";
   HintVisible_ = false;
   InterleavedEditable_ = false;
@@ -68,19 +61,19 @@ void TCodingPipeline::Start(bool two_error_mode) {
 std::u32string TCodingPipeline::Step() {
   FocusTarget_ = TFocusTarget::ftNone;
   switch (Stage_) {
-    case 0:
+    case TStage::Encode:
       if (InputText_.empty()) return std::u32string(RefusalText);
       ClearResults();
       ModeGroupEnabled_ = false;
       EncodeStage();
       break;
-    case 1:
+    case TStage::Interleave:
       InterleaveStage();
       break;
-    case 2:
+    case TStage::Deinterleave:
       DeinterleaveStage();
       break;
-    default:
+    case TStage::Decode:
       DecodeStage();
       ModeGroupEnabled_ = true;
       break;
@@ -97,22 +90,23 @@ void TCodingPipeline::ClearResults() {
 }
 
 void TCodingPipeline::EncodeStage() {
-  const std::size_t a = DataLength();
-  const std::size_t remainder = InputText_.size() % a;
-  PadCount_ = remainder > 0 ? static_cast<std::int32_t>(a - remainder) : 0;
+  RunInTwoErrorMode_ = TwoErrorMode_;
+  const std::size_t data_length = RunDataLength();
+  const std::size_t remainder = InputText_.size() % data_length;
+  PadCount_ = remainder > 0 ? static_cast<std::int32_t>(data_length - remainder) : 0;
   const auto pad = static_cast<std::size_t>(PadCount_);
-  if (TwoErrorMode_) {
+  if (RunInTwoErrorMode_) {
     EncodePadded(DoubleErrorCode_, InputText_, pad, CodeText_);
   } else {
     EncodePadded(SingleErrorCode_, InputText_, pad, CodeText_);
   }
-  Stage_ = 1;
+  Stage_ = TStage::Interleave;
   ButtonCaption_ = U"Interleaving";
 }
 
 void TCodingPipeline::InterleaveStage() {
-  AppendColumns(CodeText_, CodeLength(), InterleavedText_);
-  Stage_ = 2;
+  AppendColumns(CodeText_, RunCodeLength(), InterleavedText_);
+  Stage_ = TStage::Deinterleave;
   ButtonCaption_ = U"Interleaving retour";
   HintVisible_ = true;
   InterleavedEditable_ = true;
@@ -120,9 +114,9 @@ void TCodingPipeline::InterleaveStage() {
 }
 
 void TCodingPipeline::DeinterleaveStage() {
-  const std::size_t words = InterleavedText_.size() / CodeLength();
+  const std::size_t words = InterleavedText_.size() / RunCodeLength();
   AppendColumns(InterleavedText_, words, DeinterleavedText_);
-  Stage_ = 3;
+  Stage_ = TStage::Decode;
   ButtonCaption_ = U"Decodieren";
   HintVisible_ = false;
   InterleavedEditable_ = false;
@@ -130,10 +124,10 @@ void TCodingPipeline::DeinterleaveStage() {
 
 void TCodingPipeline::DecodeStage() {
   WordReports_.clear();
-  if (TwoErrorMode_) {
+  if (RunInTwoErrorMode_) {
     TRSC& code = DoubleErrorCode_;
     code.ResetCounters();
-    DecodeWhole(code, DeinterleavedText_, OutputText_, WordReports_);
+    DecodeWordsAndPiece(code, DeinterleavedText_, OutputText_, WordReports_);
     StatusLine_ =
         Widen("Es wurde " + std::to_string(code.SingleCorrections) + "-mal ein Fehler und " +
               std::to_string(code.DoubleCorrections) + "-mal zwei Fehler korrigiert. Es traten " +
@@ -141,7 +135,7 @@ void TCodingPipeline::DecodeStage() {
   } else {
     TRSC1& code = SingleErrorCode_;
     code.ResetCounters();
-    DecodeWhole(code, DeinterleavedText_, OutputText_, WordReports_);
+    DecodeWordsAndPiece(code, DeinterleavedText_, OutputText_, WordReports_);
     StatusLine_ = Widen("Es wurde " + std::to_string(code.SingleCorrections) +
                         "-mal ein Fehler korrigiert. " + std::to_string(code.Uncorrectable) +
                         "-mal trat mehr als ein Fehler auf.");
@@ -150,7 +144,7 @@ void TCodingPipeline::DecodeStage() {
   // the output holds.
   OutputText_.resize(OutputText_.size() -
                      std::min(OutputText_.size(), static_cast<std::size_t>(PadCount_)));
-  Stage_ = 0;
+  Stage_ = TStage::Encode;
   ButtonCaption_ = U"Codieren";
   FocusTarget_ = TFocusTarget::ftInput;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // TCodingPipeline takes a text through the four stages of a run, one stage per Step:
-//   0 "Codieren": pad with blanks to whole data words and encode every word;
-//   1 "Interleaving": read the code words out column by column;
-//   2 "Interleaving retour": put the possibly overtyped text back into code word order;
-//   3 "Decodieren": correct and decode every word, drop the filler blanks, count the repairs.
+//   "Codieren": pad with blanks to whole data words and encode every word;
+//   "Interleaving": read the code words out column by column;
+//   "Interleaving retour": put the possibly overtyped text back into code word order;
+//   "Decodieren": correct and decode every word, drop the filler blanks, count the repairs.
 // It holds every text the window shows and the window state that changes from stage to stage,
 // and no toolkit object: the window copies the two editable texts in, calls Step, and shows
 // what it reads back. A character is one code point, a line break included.
@@ -20,6 +20,14 @@
 namespace korvalin {
 
 enum class TFocusTarget : std::uint8_t { ftNone, ftInput, ftInterleaved };
+
+// The four stages of a run, each named after the step that the stage button performs next.
+enum class TStage : std::uint8_t {
+  Encode,        // "Codieren": ready to encode the input
+  Interleave,    // "Interleaving": the code words are shown
+  Deinterleave,  // "Interleaving retour": the interleaved text is shown and open to overtyping
+  Decode,        // "Decodieren": the code words are restored
+};
 
 class TCodingPipeline {
  public:
@@ -46,7 +54,7 @@ class TCodingPipeline {
   const std::u32string& DeinterleavedText() const { return DeinterleavedText_; }
   const std::u32string& OutputText() const { return OutputText_; }
   const std::u32string& StatusLine() const { return StatusLine_; }
-  std::uint8_t Stage() const { return Stage_; }
+  TStage Stage() const { return Stage_; }
   bool TwoErrorMode() const { return TwoErrorMode_; }
   std::int32_t PadCount() const { return PadCount_; }
   const TRSC1& SingleErrorCode() const { return SingleErrorCode_; }
@@ -61,9 +69,17 @@ class TCodingPipeline {
   // piece shorter than a code word included). Emptied with the other results in stage 0.
   const std::vector<TWordReport>& WordReports() const { return WordReports_; }
 
-  // Data and code word lengths of the selected code.
-  std::size_t DataLength() const { return TwoErrorMode_ ? TRSC::DataLength : TRSC1::DataLength; }
-  std::size_t CodeLength() const { return TwoErrorMode_ ? TRSC::CodeLength : TRSC1::CodeLength; }
+  // Data and code word lengths of the selected code, which the next encoding uses.
+  std::size_t DataLength() const { return DataLengthOf(TwoErrorMode_); }
+  std::size_t CodeLength() const { return CodeLengthOf(TwoErrorMode_); }
+  // Data and code word lengths of the run whose texts are shown: the code of the last encoding.
+  // They differ from the selected ones once another code is chosen for the next run.
+  bool RunInTwoErrorMode() const { return RunInTwoErrorMode_; }
+  std::size_t RunDataLength() const { return DataLengthOf(RunInTwoErrorMode_); }
+  std::size_t RunCodeLength() const { return CodeLengthOf(RunInTwoErrorMode_); }
+  // The code word (0-based) that character `index` (0-based) of the code text or of the
+  // de-interleaved text belongs to, in the run that is shown.
+  std::size_t CodeWordOf(std::size_t index) const { return index / RunCodeLength(); }
 
  private:
   void ClearResults();
@@ -71,6 +87,12 @@ class TCodingPipeline {
   void InterleaveStage();
   void DeinterleaveStage();
   void DecodeStage();
+  static std::size_t DataLengthOf(bool two_error_mode) {
+    return two_error_mode ? TRSC::DataLength : TRSC1::DataLength;
+  }
+  static std::size_t CodeLengthOf(bool two_error_mode) {
+    return two_error_mode ? TRSC::CodeLength : TRSC1::CodeLength;
+  }
 
   std::u32string InputText_;
   std::u32string CodeText_;
@@ -78,8 +100,9 @@ class TCodingPipeline {
   std::u32string DeinterleavedText_;
   std::u32string OutputText_;
   std::u32string StatusLine_;
-  std::uint8_t Stage_ = 0;
+  TStage Stage_ = TStage::Encode;
   bool TwoErrorMode_ = true;
+  bool RunInTwoErrorMode_ = true;
   std::int32_t PadCount_ = 0;
   TRSC1 SingleErrorCode_;
   TRSC DoubleErrorCode_;

@@ -18,9 +18,9 @@ void AddRange(std::vector<TMarkRange>& out, std::size_t start, std::size_t lengt
 }
 
 // Every second code word of a text of `length` characters.
-void AddWordStripes(std::size_t length, std::size_t n, std::vector<TMarkRange>& out) {
-  for (std::size_t start = n; start < length; start += 2 * n) {
-    out.push_back({start, std::min(n, length - start), TMarkKind::WordStripe});
+void AddWordStripes(std::size_t length, std::size_t code_length, std::vector<TMarkRange>& out) {
+  for (std::size_t start = code_length; start < length; start += 2 * code_length) {
+    out.push_back({start, std::min(code_length, length - start), TMarkKind::WordStripe});
   }
 }
 
@@ -52,7 +52,8 @@ std::u32string CaseName(TDecoderCase kase) {
   return {};
 }
 
-std::u32string Verdict(const TWordReport& report, std::size_t code_length) {
+// What the decoder did with a word, or why it could not correct it.
+std::u32string VerdictText(const TWordReport& report, std::size_t code_length) {
   const auto located = [&](std::size_t k) {
     return U"Stelle " + Number(report.Located[k].Pos) + U" um " + Number(report.Located[k].Mag);
   };
@@ -98,8 +99,8 @@ std::vector<TMarkRange> ComputeInterleavedMarks(const TCodingPipeline& pipeline,
   std::vector<TMarkRange> marks;
   const std::u32string& code = pipeline.CodeText();
   if (!interleaved_now.empty() && !code.empty()) {
-    AppendDifferences(interleaved_now, ReadColumns(code, pipeline.CodeLength()), TMarkKind::Damaged,
-                      marks);
+    AppendDifferences(interleaved_now, ReadColumns(code, pipeline.RunCodeLength()),
+                      TMarkKind::Damaged, marks);
   }
   return marks;
 }
@@ -108,20 +109,20 @@ TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
                                 std::u32string_view interleaved_now) {
   TRepairMarks marks;
   const std::u32string& code = pipeline.CodeText();
-  const std::size_t n = pipeline.CodeLength();
-  const std::size_t a = pipeline.DataLength();
+  const std::size_t code_length = pipeline.RunCodeLength();
+  const std::size_t data_length = pipeline.RunDataLength();
 
-  AddWordStripes(code.size(), n, marks.Code);
+  AddWordStripes(code.size(), code_length, marks.Code);
   marks.Interleaved = ComputeInterleavedMarks(pipeline, interleaved_now);
 
   const std::u32string& deinterleaved = pipeline.DeinterleavedText();
-  AddWordStripes(deinterleaved.size(), n, marks.Deinterleaved);
+  AddWordStripes(deinterleaved.size(), code_length, marks.Deinterleaved);
   const std::vector<TWordReport>& reports = pipeline.WordReports();
   for (std::size_t w = 0; w < reports.size(); ++w) {
-    const std::size_t start = w * n;
+    const std::size_t start = w * code_length;
     if (reports[w].CountedUncorrectable() && start < deinterleaved.size()) {
       marks.Deinterleaved.push_back(
-          {start, std::min(n, deinterleaved.size() - start), TMarkKind::Uncorrectable});
+          {start, std::min(code_length, deinterleaved.size() - start), TMarkKind::Uncorrectable});
     }
   }
   AppendDifferences(deinterleaved, code, TMarkKind::Damaged, marks.Deinterleaved);
@@ -129,15 +130,18 @@ TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
     const TWordReport& report = reports[w];
     if (!report.Corrected()) continue;
     for (std::size_t k = 0; k < report.LocatedCount; ++k) {
-      marks.Deinterleaved.push_back({w * n + report.Located[k].Pos, 1, TMarkKind::Corrected});
+      marks.Deinterleaved.push_back(
+          {w * code_length + report.Located[k].Pos, 1, TMarkKind::Corrected});
     }
   }
 
-  // Output character i was encoded as data character i mod a of code word i div a.
+  // Output character i was encoded as data character i mod a of code word i div a, a being the
+  // data length.
   const std::u32string& output = pipeline.OutputText();
+  const std::size_t check_length = code_length - data_length;
   if (!reports.empty()) {
     for (std::size_t i = 0; i < output.size(); ++i) {
-      const std::size_t at = i / a * n + (n - a) + i % a;
+      const std::size_t at = i / data_length * code_length + check_length + i % data_length;
       if (at >= code.size() || output[i] != code[at]) {
         AddRange(marks.Output, i, 1, TMarkKind::WrongOutput);
       }
@@ -152,14 +156,14 @@ std::u32string DescribeCodeWord(const TCodingPipeline& pipeline, std::size_t ind
   if (index >= reports.size()) return text;
   const TWordReport& report = reports[index];
   if (report.Verdict == TDecodeVerdict::Incomplete) {
-    return text + U"\n" + Verdict(report, pipeline.CodeLength());
+    return text + U"\n" + VerdictText(report, pipeline.RunCodeLength());
   }
   text += U"\nSyndrome:";
   for (std::size_t k = 0; k < report.SyndromeCount; ++k) {
     text += (k == 0 ? U" S" : U", S") + Number(k) + U" = " + Number(report.Syndromes[k]);
   }
   text += U"\nFall: " + CaseName(report.Case);
-  text += U"\n" + Verdict(report, pipeline.CodeLength());
+  text += U"\n" + VerdictText(report, pipeline.RunCodeLength());
   return text;
 }
 

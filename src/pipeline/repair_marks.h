@@ -50,8 +50,9 @@ std::vector<TMarkRange> ComputeInterleavedMarks(const TCodingPipeline& pipeline,
 void AppendDifferences(std::u32string_view text, std::u32string_view reference, TMarkKind kind,
                        std::vector<TMarkRange>& out);
 
-// A German description of code word `index` (0-based) for a tooltip: its number and, once it
-// has been decoded, the syndromes, the decoder's case and what it corrected or why it could not.
+// A German description of code word `index` (0-based) of the run that is shown, for a tooltip:
+// its number and, once it has been decoded, the syndromes, the decoder's case and what it
+// corrected or why it could not.
 std::u32string DescribeCodeWord(const TCodingPipeline& pipeline, std::size_t index);
 
 }  // namespace korvalin

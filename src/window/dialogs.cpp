@@ -3,13 +3,28 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "window_layout.h"
+
 namespace korvalin {
 
 namespace {
 
+// Qt centres a box over its owner; this one centres itself on the screen once it has its size.
+// The owner still keeps it in front and modal.
+class TScreenCentredMessageBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    CentreOnScreen(this);
+  }
+};
+
 void ShowMessageBox(QWidget* owner, QMessageBox::Icon icon, const QString& title,
                     const QString& text) {
-  QMessageBox box(icon, title, text, QMessageBox::NoButton, owner);
+  TScreenCentredMessageBox box(icon, title, text, QMessageBox::NoButton, owner);
   box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.exec();
 }

@@ -17,7 +17,8 @@ class TDialogs {
   virtual void ShowInformation(const QString& text) = 0;
 };
 
-// Qt's modal message boxes, centred on the screen of `owner`.
+// Qt's modal message boxes, centred on the screen (that of `owner`, when there is one) and kept
+// in front of `owner`.
 class TMessageBoxDialogs final : public TDialogs {
  public:
   explicit TMessageBoxDialogs(QWidget* owner = nullptr) : Owner_(owner) {}

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolTip>
+#include <utility>
 
 #include "dialogs.h"
 #include "input_rules.h"
@@ -120,6 +122,33 @@ void TFormMain::CreateControls() {
   Edit->setReadOnly(true);
   Edit->setContextMenuPolicy(Qt::NoContextMenu);
 
+  // Tests and accessibility tools find the controls by these names.
+  const std::pair<QObject*, const char*> names[] = {
+      {Hilfe, "Hilfe"},
+      {Info, "Info"},
+      {Beenden, "Beenden"},
+      {MemoEingabe, "MemoEingabe"},
+      {LabelEingabe, "LabelEingabe"},
+      {BitBtnLoeschen, "BitBtnLoeschen"},
+      {LabelRSC, "LabelRSC"},
+      {MemoInterLeaving, "MemoInterLeaving"},
+      {LabelInterleaving, "LabelInterleaving"},
+      {MemoReInterleaving, "MemoReInterleaving"},
+      {LabelReInterleaving, "LabelReInterleaving"},
+      {MemoAusgabe, "MemoAusgabe"},
+      {LabelAusgabe, "LabelAusgabe"},
+      {BitBtnOk, "BitBtnOk"},
+      {LabelHinweis, "LabelHinweis"},
+      {MemoRSC, "MemoRSC"},
+      {GroupBox, "GroupBox"},
+      {RadioButton1, "RadioButton1"},
+      {RadioButton2, "RadioButton2"},
+      {Edit, "Edit"},
+      {LabelLegende, "LabelLegende"},
+  };
+  for (const auto& [object, name] : names)
+    object->setObjectName(QLatin1String(name));
+
   for (TTextBox* box : {MemoRSC, MemoInterLeaving, MemoReInterleaving, MemoAusgabe}) {
     box->setReadOnly(true);
   }
@@ -143,8 +172,14 @@ void TFormMain::CreateControls() {
   }
   // Overtyped characters are marked while the user types.
   connect(MemoInterLeaving, &QPlainTextEdit::textChanged, this, [this] {
-    if (Pipeline_.Stage() != 2) return;
+    if (!Pipeline_.InterleavedEditable()) return;
     MemoInterLeaving->SetMarks(ComputeInterleavedMarks(Pipeline_, MemoInterLeaving->Text()));
+  });
+  // Qt moves the focus to a text box on any button's press before the press reaches the
+  // event filter; a right-button press must leave it where it was, so the filter needs to know
+  // where that was.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    if (now != nullptr && now == MouseFocusedBox_) FocusBeforeMouse_ = old;
   });
   connect(BitBtnOk, &QPushButton::clicked, this, &TFormMain::BitBtnOkClick);
   connect(BitBtnLoeschen, &QPushButton::clicked, this, &TFormMain::BitBtnLoeschenClick);
@@ -211,18 +246,23 @@ void TFormMain::ApplyRepairMarks() {
 }
 
 bool TFormMain::ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event) {
-  const QTextCursor cursor = box->cursorForPosition(event.pos());
-  const std::size_t index = box->CharacterIndexAt(cursor.position());
-  const std::size_t length = box->Text().size();
-  // Only over the text itself: the cursor of a point behind the last character is its end.
-  const bool over_text = index < length && box->cursorRect(cursor).bottom() >= event.pos().y();
-  if (!over_text) {
+  const std::optional<std::size_t> index = box->CharacterAt(event.pos());
+  if (!index) {
     QToolTip::hideText();
     return true;
   }
   QToolTip::showText(event.globalPos(),
-                     ToQString(DescribeCodeWord(Pipeline_, index / Pipeline_.CodeLength())), box);
+                     ToQString(DescribeCodeWord(Pipeline_, Pipeline_.CodeWordOf(*index))), box);
   return true;
+}
+
+void TFormMain::KeepFocusAwayFrom(TTextBox* box) {
+  QWidget* before = FocusBeforeMouse_;
+  if (before != nullptr && before->window() == window()) {
+    before->setFocus(Qt::OtherFocusReason);
+  } else {
+    box->clearFocus();
+  }
 }
 
 void TFormMain::BitBtnOkClick() {
@@ -281,17 +321,20 @@ void TFormMain::MemoInterLeavingKeyDown(int& key) {
 }
 
 void TFormMain::memoInterleavingKeyPress(char32_t& key) {
-  const std::optional<char32_t> ch = FilterOvertypeCharacter(key);
   QTextCursor cursor = MemoInterLeaving->textCursor();
+  // Document positions count a character beyond the Basic Multilingual Plane twice; the rule
+  // only compares the selection start with the end, which both count alike.
   const int length = MemoInterLeaving->document()->characterCount() - 1;
-  if (!ch || cursor.selectionStart() >= length) {
+  const std::optional<TOvertype> overtype = Overtype(
+      key, static_cast<std::size_t>(cursor.selectionStart()), static_cast<std::size_t>(length));
+  if (!overtype) {
     key = 0;
     return;
   }
-  key = *ch;
+  key = overtype->Character;
   if (MemoInterLeaving->isReadOnly()) return;  // the box itself changes nothing then
-  // Exactly the one character after the selection start is replaced; the caret ends behind it.
-  const int start = cursor.selectionStart();
+  // The whole character is replaced, both halves of a surrogate pair; the caret ends behind it.
+  const auto start = static_cast<int>(overtype->Position);
   cursor.setPosition(start);
   cursor.setPosition(MemoInterLeaving->CharacterEndAt(start), QTextCursor::KeepAnchor);
   cursor.insertText(QString::fromUcs4(&key, 1));
@@ -305,11 +348,22 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
   if (!any_box) return QMainWindow::eventFilter(watched, event);
 
   switch (event->type()) {
+    case QEvent::FocusIn:
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        MouseFocusedBox_ = static_cast<TTextBox*>(watched);  // only a box gets the focus
+      }
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
+      TTextBox* focused_by_press = std::exchange(MouseFocusedBox_, nullptr);
+      const bool right = mouse->button() == Qt::RightButton;
+      if (right && focused_by_press != nullptr &&
+          (watched == focused_by_press || watched == focused_by_press->viewport())) {
+        KeepFocusAwayFrom(focused_by_press);
+      }
       MemoEingabeMouseDown(mouse->button());
-      return mouse->button() == Qt::RightButton;
+      return right;
     }
     case QEvent::ContextMenu:
       return true;  // no context menu, also not from the menu key or Shift+F10
@@ -350,8 +404,16 @@ bool TFormMain::FilterInputKey(QKeyEvent* event) {
       break;
   }
   for (const char32_t key : stroke.Typed) {
-    // The box carries out the editing command of this very key itself.
-    if (TypeIntoInput(key)) return stroke.Typed.size() != 1;
+    if (!TypeIntoInput(key)) continue;
+    // Backspace is carried out here, whichever key typed it (Ctrl+H means nothing to the box).
+    if (key == BackspaceCode) {
+      QTextCursor cursor = MemoEingabe->textCursor();
+      cursor.deletePreviousChar();
+      MemoEingabe->setTextCursor(cursor);
+      return true;
+    }
+    // The box carries out copy, paste and cut from this very key itself.
+    return stroke.Typed.size() != 1;
   }
   return true;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The main window. Data flows one way: on the stage button the window copies the two editable
 // texts (input and interleaved) into its TCodingPipeline, calls Step once, and shows the
-// pipeline's texts and window state. The input rules for typing and overtyping live here,
-// because they act on key presses; the characters they accept come from input_rules.h.
+// pipeline's texts and window state. The window turns key presses into typed characters and
+// carries out what the rules of input_rules.h decide about them.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "pipeline.h"
@@ -94,6 +95,8 @@ class TFormMain : public QMainWindow {
   void ApplyWindowState();
   void ApplyRepairMarks();
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
+  // Gives the focus back to where it was before a right-button press moved it into `box`.
+  void KeepFocusAwayFrom(TTextBox* box);
   bool FilterInputKey(QKeyEvent* event);
   bool TypeIntoInput(char32_t key);
   void MoveFocusByTab(const QKeyEvent& event);
@@ -105,6 +108,10 @@ class TFormMain : public QMainWindow {
   QWidget* AboutBox_ = nullptr;
   TCodingPipeline Pipeline_;
   bool Shown_ = false;
+  // The box that the latest mouse press gave the focus to, until that press arrives, and the
+  // widget that had the focus before.
+  TTextBox* MouseFocusedBox_ = nullptr;
+  QPointer<QWidget> FocusBeforeMouse_;
 };
 
 }  // namespace korvalin

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 
+#include "input_rules.h"
+
 namespace korvalin {
 
 namespace {
@@ -37,16 +39,16 @@ TKeyStroke KeyStrokeOf(const QKeyEvent& event) {
 
   if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return {TKeyKind::FocusChange, {}};
   // The editing commands, whichever of their platform's keys was used.
-  if (event.matches(QKeySequence::Copy)) return Typed(3);
-  if (event.matches(QKeySequence::Cut)) return Typed(24);
-  if (event.matches(QKeySequence::Paste)) return Typed(22);
-  if (event.matches(QKeySequence::SelectAll)) return Typed(1);
-  if (event.matches(QKeySequence::Undo)) return Typed(26);
-  if (event.matches(QKeySequence::Redo)) return Typed(25);
+  if (event.matches(QKeySequence::Copy)) return Typed(CopyCode);
+  if (event.matches(QKeySequence::Cut)) return Typed(CutCode);
+  if (event.matches(QKeySequence::Paste)) return Typed(PasteCode);
+  if (event.matches(QKeySequence::SelectAll)) return Typed(SelectAllCode);
+  if (event.matches(QKeySequence::Undo)) return Typed(UndoCode);
+  if (event.matches(QKeySequence::Redo)) return Typed(RedoCode);
   if (key == Qt::Key_Delete) return {TKeyKind::Delete, {}};
-  if (key == Qt::Key_Backspace) return Typed(ctrl ? 127 : 8);
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) return Typed(13);
-  if (key == Qt::Key_Escape) return Typed(27);
+  if (key == Qt::Key_Backspace) return Typed(ctrl ? DeleteCode : BackspaceCode);
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return Typed(EnterCode);
+  if (key == Qt::Key_Escape) return Typed(EscapeCode);
   if (IsNavigationKey(key)) return {TKeyKind::Navigation, {}};
   if (ctrl && !alt) {
     // Ctrl with a letter types that letter's control code, as a terminal would.

@@ -10,8 +10,7 @@ class QKeyEvent;
 namespace korvalin {
 
 enum class TKeyKind {
-  Typed,        // types the characters in Typed, control codes included (3 copy, 8 backspace,
-                // 13 enter, 22 paste, 24 cut, 1 select all, 26 undo, ...)
+  Typed,        // types the characters in Typed, control codes included (input_rules.h)
   Navigation,   // moves the caret or extends the selection: arrows, Home, End, page keys
   FocusChange,  // Tab and Shift+Tab
   Delete,       // the Delete key, with or without Shift or Ctrl, where no sequence above matched

@@ -2,15 +2,17 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace korvalin {
 
-void TDesktopShell::Open(const QString& target, TShowMode /*mode*/) {
+QUrl DesktopAddress(const QString& target) {
   const QUrl address(target, QUrl::StrictMode);
-  const bool is_address = address.isValid() && address.scheme().size() > 1;
-  QDesktopServices::openUrl(is_address ? address
-                                       : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath()));
+  if (address.isValid() && address.scheme().size() > 1) return address;
+  return QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+}
+
+void TDesktopShell::Open(const QString& target, TShowMode /*mode*/) {
+  QDesktopServices::openUrl(DesktopAddress(target));
 }
 
 }  // namespace korvalin

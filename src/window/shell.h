@@ -4,6 +4,7 @@
 // starting a viewer, a browser or a mail program.
 
 #include <QString>
+#include <QUrl>
 
 namespace korvalin {
 
@@ -17,8 +18,14 @@ class TShell {
   virtual void Open(const QString& target, TShowMode mode) = 0;
 };
 
-// QDesktopServices: a target with a scheme is opened as an address, anything else as a local
-// file. The show mode is a wish that desktop launchers on Linux cannot pass on.
+// The address that the desktop is asked to open for a target: a target with a scheme of two or
+// more letters ("http://...", "Mailto:...") as that address, anything else (a one-letter scheme
+// is a drive letter) as a local file, a relative name taken from the working directory. QUrl
+// writes a scheme in small letters: "Mailto:" reaches the launcher as "mailto:".
+QUrl DesktopAddress(const QString& target);
+
+// QDesktopServices, opening the DesktopAddress of a target. The show mode is a wish that desktop
+// launchers on Linux cannot pass on.
 class TDesktopShell final : public TShell {
  public:
   void Open(const QString& target, TShowMode mode) override;

@@ -49,7 +49,13 @@ std::u32string TTextBox::Text() const {
 }
 
 void TTextBox::SetText(const QString& text) {
-  if (text.size() == document()->characterCount() - 1 && text == QText()) return;
+  if (text.size() == document()->characterCount() - 1 && text == QText()) {
+    QTextCursor cursor = textCursor();
+    if (!cursor.hasSelection()) return;
+    cursor.clearSelection();
+    setTextCursor(cursor);
+    return;
+  }
   setPlainText(text);
 }
 
@@ -111,6 +117,22 @@ int TTextBox::CharacterEndAt(int document_position) const {
   const bool pair = doc->characterAt(document_position).isHighSurrogate() &&
                     doc->characterAt(document_position + 1).isLowSurrogate();
   return document_position + (pair ? 2 : 1);
+}
+
+std::optional<std::size_t> TTextBox::CharacterAt(QPoint point) const {
+  QTextCursor cursor = cursorForPosition(point);
+  QRect caret = cursorRect(cursor);
+  // The cursor of a point is the nearest place between two characters: over the right half of a
+  // character it lies behind that character, for the last character of a line even at the start
+  // of the next line.
+  const bool behind =
+      caret.top() > point.y() || (caret.bottom() >= point.y() && caret.left() > point.x());
+  if (behind && !cursor.atStart()) {
+    cursor.movePosition(QTextCursor::PreviousCharacter);
+    caret = cursorRect(cursor);
+  }
+  if (cursor.atEnd() || point.y() < caret.top() || point.y() > caret.bottom()) return std::nullopt;
+  return CharacterIndexAt(cursor.position());
 }
 
 bool TTextBox::canInsertFromMimeData(const QMimeData* source) const {

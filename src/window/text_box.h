@@ -4,6 +4,7 @@
 // overtyping: then no paste, drop, drag or middle-button paste can lengthen or shorten it.
 
 #include <QPlainTextEdit>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ class TTextBox : public QPlainTextEdit {
   // The text exactly as held, one code point per character, line breaks as "\n".
   std::u32string Text() const;
   QString QText() const;
-  // Replaces the whole text when it differs from what the box holds.
+  // Shows a text that the program produced: replaces the whole text when it differs from what the
+  // box holds, and drops any selection, so that no selection made earlier covers the marks.
   void SetText(const QString& text);
 
   // Paints the backgrounds of the given ranges (in characters, that is code points) in the
@@ -38,6 +40,9 @@ class TTextBox : public QPlainTextEdit {
   // The document position behind the character that starts at `document_position`: one further,
   // or two for a character beyond the Basic Multilingual Plane.
   int CharacterEndAt(int document_position) const;
+  // The index of the character under a point of the viewport, or no value where the point lies
+  // behind the end of the text.
+  std::optional<std::size_t> CharacterAt(QPoint point) const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

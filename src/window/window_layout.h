@@ -1,9 +1,10 @@
 #pragma once
-// What both windows share in laying out their controls: fixed places in pixels and the font
-// the layout was drawn with.
+// What the windows share in laying out their controls: fixed places in pixels, the font the
+// layout was drawn with, and centring on the screen.
 
 #include <QFont>
 #include <QLabel>
+#include <QScreen>
 
 namespace korvalin {
 
@@ -26,6 +27,15 @@ inline QFont WindowFont() {
 inline void FitToText(QLabel* label) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label->adjustSize();
+}
+
+// Moves a window so that its frame is centred on the available area of its screen.
+inline void CentreOnScreen(QWidget* window) {
+  if (const QScreen* screen = window->screen()) {
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+  }
 }
 
 }  // namespace korvalin

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <memory>
 
+#include "find_control.h"
 #include "recording_seams.h"
 #include "unit_about.h"
 
@@ -66,12 +68,7 @@ void TAboutBoxTest::ShowAndActivate() {
 }
 
 QWidget* TAboutBoxTest::WidgetNamed(const QString& name) const {
-  if (name == QLatin1String("ButtonWebseite")) return Box_->ButtonWebseite;
-  if (name == QLatin1String("ButtonMail")) return Box_->ButtonMail;
-  if (name == QLatin1String("BitBtnSchliessen")) return Box_->BitBtnSchliessen;
-  if (name == QLatin1String("ProductName")) return Box_->ProductName;
-  if (name == QLatin1String("Version")) return Box_->Version;
-  return nullptr;
+  return testing::Find(Box_.data(), name);
 }
 
 void TAboutBoxTest::window() {
@@ -108,23 +105,36 @@ void TAboutBoxTest::captions() {
 
 void TAboutBoxTest::linkButtons_data() {
   QTest::addColumn<QString>("button");
+  QTest::addColumn<QString>("caption");  // set before the click; empty: the one of the build
   QTest::addColumn<QString>("prefix");
-  QTest::newRow("web page") << QStringLiteral("ButtonWebseite") << QStringLiteral("http://");
-  QTest::newRow("mail") << QStringLiteral("ButtonMail") << QStringLiteral("Mailto:");
+  QTest::newRow("web page") << QStringLiteral("ButtonWebseite") << QString()
+                            << QStringLiteral("http://");
+  QTest::newRow("mail") << QStringLiteral("ButtonMail") << QString() << QStringLiteral("Mailto:");
+  // The target follows the caption the button shows at the click, whatever it is.
+  QTest::newRow("web page, other caption")
+      << QStringLiteral("ButtonWebseite") << QStringLiteral("www.example.net")
+      << QStringLiteral("http://");
+  QTest::newRow("mail, other caption")
+      << QStringLiteral("ButtonMail") << QStringLiteral("Jemand@Example.NET")
+      << QStringLiteral("Mailto:");
 }
 
 void TAboutBoxTest::linkButtons() {
   QFETCH(QString, button);
+  QFETCH(QString, caption);
   QFETCH(QString, prefix);
   ShowAndActivate();
   auto* push_button = qobject_cast<QPushButton*>(WidgetNamed(button));
   QVERIFY(push_button != nullptr);
-  const QString caption = push_button->text();
-  QVERIFY(!caption.isEmpty());
+  if (!caption.isEmpty()) push_button->setText(caption);
+  const QString shown = push_button->text();
+  QVERIFY(!shown.isEmpty());
 
   QTest::mouseClick(push_button, Qt::LeftButton);
 
-  QCOMPARE(Shell_->Log(), QStringList{QStringLiteral("Maximized: ") + prefix + caption});
+  // Exactly what reaches the shell, letter case included; the desktop shell's own translation
+  // into an address is tested with the shell.
+  QCOMPARE(Shell_->Log(), QStringList{QStringLiteral("Maximized: ") + prefix + shown});
   QVERIFY(Box_->isVisible());
 }
 
@@ -202,9 +212,24 @@ void TAboutBoxTest::tabStops() {
 }
 
 void TAboutBoxTest::programPicture() {
-  const QPixmap picture = Box_->ProgramIcon->pixmap();
-  QVERIFY(!picture.isNull());
+  const QImage picture =
+      Box_->ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(picture.size(), QSize(200, 147));
+  // Places of the picture's design: the background, a check cell and a data cell of the code
+  // word grid, and a cell of the burst column.
+  struct TPlace {
+    QPoint At;
+    QRgb Colour;
+  };
+  const TPlace places[] = {
+      {{2, 140}, qRgb(0xF4, 0xF1, 0xE8)},
+      {{22, 28}, qRgb(0x4A, 0x6F, 0xA5)},
+      {{92, 28}, qRgb(0xB8, 0xCC, 0xE4)},
+      {{110, 59}, qRgb(0xF0, 0x9A, 0x3E)},
+  };
+  for (const TPlace& place : places) {
+    QCOMPARE(QColor(picture.pixel(place.At)).name(), QColor(place.Colour).name());
+  }
 }
 
 }  // namespace korvalin

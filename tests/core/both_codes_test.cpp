@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 namespace korvalin {
 namespace {
 
+using testing::Printable;
+
 // What each code corrects per word, and how its counters are read.
 template <class Code>
 struct Traits;
@@ -21,6 +24,7 @@ template <>
 struct Traits<TRSC1> {
   static constexpr int Capacity = 1;
   static std::int32_t Counted(const TRSC1& c) { return c.SingleCorrections + c.Uncorrectable; }
+  static void Locate(TRSC1& c, std::u32string_view word) { c.LocateError(word); }
 };
 
 template <>
@@ -29,6 +33,7 @@ struct Traits<TRSC> {
   static std::int32_t Counted(const TRSC& c) {
     return c.SingleCorrections + c.DoubleCorrections + c.Uncorrectable;
   }
+  static void Locate(TRSC& c, std::u32string_view word) { c.LocateErrors(word); }
 };
 
 template <class Code>
@@ -58,8 +63,7 @@ std::u32string Damage(std::mt19937& rng, std::u32string code_text, std::size_t n
     std::shuffle(positions.begin(), positions.end(), rng);
     for (int e = 0; e < errors; ++e) {
       const std::size_t at = start + positions[static_cast<std::size_t>(e)];
-      code_text[at] =
-          CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(code_text[at]) + value(rng))));
+      code_text[at] = AddToSymbol(code_text[at], value(rng));
     }
   }
   return code_text;
@@ -154,6 +158,49 @@ TYPED_TEST(BothCodes, RepairsUpToItsCapacityAndCountsEachWordAtMostOnce) {
         ASSERT_EQ(Traits<Code>::Counted(code) - before, errors == 0 ? 0 : 1);
       }
     }
+  }
+}
+
+// A piece shorter than a code word is passed on undecoded, counted once as not correctable.
+TYPED_TEST(BothCodes, AnIncompletePieceIsPassedOnAndCountedOnce) {
+  using Code = TypeParam;
+  const std::u32string word = Code{}.Encode(std::u32string(Code::DataLength, U'K'));
+  for (std::size_t length = 1; length < Code::CodeLength; ++length) {
+    Code code;
+    std::u32string out = U">";
+    const std::u32string piece = word.substr(0, length);
+
+    const TWordReport report = code.DecodeIncomplete(piece, out);
+
+    const std::size_t beyond_checks = length > Code::CheckLength ? length - Code::CheckLength : 0;
+    EXPECT_EQ(out, U">" + piece.substr(length - beyond_checks)) << length;
+    EXPECT_EQ(report.Verdict, TDecodeVerdict::Incomplete);
+    EXPECT_EQ(report.Case, TDecoderCase::IncompleteWord);
+    EXPECT_TRUE(report.CountedUncorrectable());
+    EXPECT_EQ(code.Uncorrectable, 1) << length;
+    EXPECT_EQ(Traits<Code>::Counted(code), 1) << length;
+  }
+  Code code;
+  std::u32string out;
+  EXPECT_THROW(code.DecodeIncomplete(word, out), std::invalid_argument);
+  EXPECT_EQ(Traits<Code>::Counted(code), 0);
+}
+
+// The locator alone counts a word not correctable exactly as decoding it does.
+TYPED_TEST(BothCodes, TheLocatorCountsAsDecodingDoes) {
+  using Code = TypeParam;
+  std::mt19937 rng(11);
+  std::u32string code_text;
+  Code{}.EncodeText(RandomText(rng, Code::DataLength * 400), code_text);
+  const std::u32string received =
+      Damage(rng, code_text, Code::CodeLength, Traits<Code>::Capacity + 1);
+  for (std::size_t at = 0; at < received.size(); at += Code::CodeLength) {
+    const std::u32string_view word = std::u32string_view(received).substr(at, Code::CodeLength);
+    Code locating;
+    Code decoding;
+    Traits<Code>::Locate(locating, word);
+    decoding.Decode(word);
+    ASSERT_EQ(locating.Uncorrectable, decoding.Uncorrectable) << Printable(word);
   }
 }
 

@@ -37,6 +37,51 @@ TEST(TRSC1Encode, EveryCodeWordPassesBothParityChecks) {
   EXPECT_EQ(code.Encode(data.substr(0, 4)).substr(2), data.substr(0, 4));
 }
 
+// The check symbols on their own, each against the check character of the code word table.
+TEST(TRSC1CheckSymbol, GivesTheSymbolsOfTheCheckCharacters) {
+  struct Case {
+    std::u32string data;
+    std::int32_t c0;
+    std::int32_t c1;
+  };
+  const Case cases[] = {{U"HALL", 22, 11}, {U"TEST", 2, 0},   {U"ABCD", 20, 5},  {U"AAAA", 0, 0},
+                        {U"ZZZZ", 2, 22},  {U"!?.,", 22, 23}, {U"    ", 21, 14}, {U"abcd", 21, 14}};
+  const TRSC1 code;
+  for (const Case& c : cases) {
+    EXPECT_EQ(code.CheckSymbol(0, c.data), c.c0) << Printable(c.data);
+    EXPECT_EQ(code.CheckSymbol(1, c.data), c.c1) << Printable(c.data);
+  }
+}
+
+// Over every data word of four symbols drawn from a spread of the alphabet, the two check
+// symbols are the ones that make both parity sums, written out here, vanish.
+TEST(TRSC1CheckSymbol, MakesBothParitySumsZero) {
+  const TRSC1 code;
+  const std::u32string letters = U"AFKPUZ,!";
+  std::u32string data(4, U'A');
+  for (const char32_t d1 : letters) {
+    for (const char32_t d2 : letters) {
+      for (const char32_t d3 : letters) {
+        for (const char32_t d4 : letters) {
+          data = {d1, d2, d3, d4};
+          const std::int32_t c0 = code.CheckSymbol(0, data);
+          const std::int32_t c1 = code.CheckSymbol(1, data);
+          ASSERT_GE(c0, 0);
+          ASSERT_LE(c0, 30);
+          std::int32_t sum = c0 + c1;
+          std::int32_t weighted = c1;
+          for (std::int32_t i = 0; i < 4; ++i) {
+            sum += SymbolOf(data[i]);
+            weighted += (i + 2) * SymbolOf(data[i]);
+          }
+          ASSERT_EQ(sum % 31, 0) << Printable(data);
+          ASSERT_EQ(weighted % 31, 0) << Printable(data);
+        }
+      }
+    }
+  }
+}
+
 TEST(TRSC1Encode, ChangesNoCounter) {
   TRSC1 code;
   code.SingleCorrections = 3;
@@ -164,8 +209,7 @@ TEST(TRSC1Decode, TwoChangedCharactersSplitIntoThreeClasses) {
               ASSERT_EQ(code.SingleCorrections, 1);
               // Both wrong characters stay; a third, right one is changed.
               std::u32string expected = received;
-              expected[third] = CharOf(
-                  static_cast<std::uint8_t>(Reduce31(SymbolOf(received[third]) - located.Mag)));
+              expected[third] = AddToSymbol(received[third], -located.Mag);
               ASSERT_EQ(data, expected.substr(TRSC1::CheckLength));
             } else {
               ++uncorrectable;

@@ -51,6 +51,36 @@ TEST(CharOf, IsTheInverseOfSymbolOfOnTheAlphabet) {
   EXPECT_EQ(CharOf(SymbolOf(U'q')), U' ');
 }
 
+TEST(InAlphabet, HoldsExactlyTheThirtyOneCharacters) {
+  const std::u32string alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ,.?! ";
+  int inside = 0;
+  for (char32_t ch = 0; ch <= 0x10FFFF; ++ch) {
+    const bool listed = alphabet.find(ch) != std::u32string::npos;
+    ASSERT_EQ(InAlphabet(ch), listed) << static_cast<std::uint32_t>(ch);
+    inside += listed ? 1 : 0;
+  }
+  EXPECT_EQ(inside, 31);
+}
+
+// Every character plus every value: the symbol moves by the value modulo 31, and subtracting
+// the value again gives the character back, or the blank for one outside the alphabet.
+TEST(AddToSymbol, MovesTheSymbolByTheValue) {
+  const std::u32string characters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ,.?! a\n\u00E4\U0001F600";
+  for (const char32_t ch : characters) {
+    for (std::int32_t value = -70; value <= 70; ++value) {
+      const char32_t moved = AddToSymbol(ch, value);
+      ASSERT_TRUE(InAlphabet(moved));
+      ASSERT_EQ(SymbolOf(moved), ((SymbolOf(ch) + value) % 31 + 31) % 31) << value;
+      ASSERT_EQ(AddToSymbol(moved, -value), InAlphabet(ch) ? ch : U' ') << value;
+    }
+  }
+  EXPECT_EQ(AddToSymbol(U'A', 1), U'B');
+  EXPECT_EQ(AddToSymbol(U'!', 1), U' ');
+  EXPECT_EQ(AddToSymbol(U' ', 1), U'A');
+  EXPECT_EQ(AddToSymbol(U'A', -1), U' ');
+  EXPECT_EQ(AddToSymbol(U'x', 0), U' ');
+}
+
 TEST(Reduce31, GivesTheLeastNonNegativeResidue) {
   const std::int32_t cases[][2] = {{-1, 30}, {-30, 1}, {-31, 0}, {-32, 30}, {-45, 17},
                                    {45, 14}, {62, 0},  {0, 0},   {30, 30},  {31, 0}};

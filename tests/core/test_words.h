@@ -25,7 +25,7 @@ inline std::string Printable(std::u32string_view word) {
 
 // The word with the symbol at `pos` raised by `error` (1..30), written as an alphabet character.
 inline std::u32string WithError(std::u32string word, std::size_t pos, std::int32_t error) {
-  word[pos] = CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(word[pos]) + error)));
+  word[pos] = AddToSymbol(word[pos], error);
   return word;
 }
 

@@ -45,13 +45,13 @@ std::vector<std::uint8_t> Values(std::size_t length, std::size_t seed) {
   return values;
 }
 
-TEST(BurstBench, OvertypesExactlyTheBurstInTheChosenText) {
+TEST(BurstRig, OvertypesExactlyTheBurstInTheChosenText) {
   for (const bool two_error_mode : {false, true}) {
     SCOPED_TRACE(two_error_mode ? "2-Fehler-Korrektur" : "1-Fehler-Korrektur");
-    const TBurstBench bench(ChartText, two_error_mode);
-    const TCodingPipeline& ready = bench.Ready();
-    const std::size_t words = bench.Words();
-    const std::size_t length = bench.Length();
+    const TBurstRig rig(ChartText, two_error_mode);
+    const TCodingPipeline& ready = rig.Ready();
+    const std::size_t words = rig.Words();
+    const std::size_t length = rig.Length();
     for (const std::size_t burst :
          {std::size_t{1}, std::size_t{2}, words - 1, words, words + 1, 2 * words + 3, 3 * words}) {
       for (const std::size_t start :
@@ -59,42 +59,40 @@ TEST(BurstBench, OvertypesExactlyTheBurstInTheChosenText) {
         const std::vector<std::uint8_t> values = Values(burst, start);
 
         // With interleaving: the interleaved text differs exactly on the burst, by the values.
-        const TCodingPipeline with = bench.Run(TBurstPlace::Interleaved, start, values);
+        const TCodingPipeline with = rig.Run(TBurstPlace::Interleaved, start, values);
         ASSERT_EQ(Differences(with.InterleavedText(), ready.InterleavedText()),
                   Range(start, burst));
         for (std::size_t k = 0; k < burst; ++k) {
-          EXPECT_EQ(Reduce31(SymbolOf(with.InterleavedText()[start + k]) -
-                             SymbolOf(ready.InterleavedText()[start + k])),
-                    values[k]);
+          EXPECT_EQ(with.InterleavedText()[start + k],
+                    AddToSymbol(ready.InterleavedText()[start + k], values[k]));
         }
 
         // Without interleaving: after "Interleaving retour" the code text differs exactly on
         // the burst, by the same values, while the overtyped characters are spread out.
-        const TCodingPipeline without = bench.Run(TBurstPlace::CodeOrder, start, values);
+        const TCodingPipeline without = rig.Run(TBurstPlace::CodeOrder, start, values);
         ASSERT_EQ(Differences(without.DeinterleavedText(), ready.CodeText()), Range(start, burst));
         for (std::size_t k = 0; k < burst; ++k) {
-          EXPECT_EQ(Reduce31(SymbolOf(without.DeinterleavedText()[start + k]) -
-                             SymbolOf(ready.CodeText()[start + k])),
-                    values[k]);
+          EXPECT_EQ(without.DeinterleavedText()[start + k],
+                    AddToSymbol(ready.CodeText()[start + k], values[k]));
         }
         EXPECT_EQ(Differences(without.InterleavedText(), ready.InterleavedText()).size(), burst);
-        EXPECT_EQ(without.Stage(), 0);
+        EXPECT_EQ(without.Stage(), TStage::Encode);
       }
     }
   }
 }
 
-TEST(BurstBench, RefusesABurstBeyondTheTextAndAnErrorValueOutsideTheField) {
-  const TBurstBench bench(U"HALLO WELT", false);
-  ASSERT_EQ(bench.Length(), 18u);
+TEST(BurstRig, RefusesABurstBeyondTheTextAndAnErrorValueOutsideTheField) {
+  const TBurstRig rig(U"HALLO WELT", false);
+  ASSERT_EQ(rig.Length(), 18u);
   const std::vector<std::uint8_t> two = {1, 2};
-  EXPECT_NO_THROW(bench.Run(TBurstPlace::CodeOrder, 16, two));
-  EXPECT_THROW(bench.Run(TBurstPlace::CodeOrder, 17, two), std::out_of_range);
-  EXPECT_THROW(bench.Run(TBurstPlace::Interleaved, 19, {}), std::out_of_range);
+  EXPECT_NO_THROW(rig.Run(TBurstPlace::CodeOrder, 16, two));
+  EXPECT_THROW(rig.Run(TBurstPlace::CodeOrder, 17, two), std::out_of_range);
+  EXPECT_THROW(rig.Run(TBurstPlace::Interleaved, 19, {}), std::out_of_range);
   const std::vector<std::uint8_t> zero = {0};
   const std::vector<std::uint8_t> field = {31};
-  EXPECT_THROW(bench.Run(TBurstPlace::Interleaved, 0, zero), std::invalid_argument);
-  EXPECT_THROW(bench.Run(TBurstPlace::Interleaved, 0, field), std::invalid_argument);
+  EXPECT_THROW(rig.Run(TBurstPlace::Interleaved, 0, zero), std::invalid_argument);
+  EXPECT_THROW(rig.Run(TBurstPlace::Interleaved, 0, field), std::invalid_argument);
 }
 
 // With interleaving, a burst of at most W characters hits each of the W code words at most once,

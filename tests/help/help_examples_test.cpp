@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,19 +180,31 @@ INSTANTIATE_TEST_SUITE_P(
 // The numbers of beispiel_hallo.html: the check sums of the code word before reduction, the
 // syndromes of the damaged word, the one-error test and the located error.
 TEST(HelpHalloPage, Numbers) {
-  const std::u32string word = U"JGBGHALLO   ";
-  std::int64_t sums[4] = {0, 0, 0, 0};
-  for (std::size_t j = 0; j < word.size(); ++j) {
-    std::int64_t weight = 1;
-    for (int k = 0; k < 4; ++k, weight *= static_cast<std::int64_t>(j))
-      sums[k] += weight * SymbolOf(word[j]);
+  // The page works each parity sum of the code word that the program makes of HALLO out as
+  // "sum = multiple · 31".
+  const std::u32string word = TRSC{}.Encode(U"HALLO   ");
+  ASSERT_EQ(word, U"JGBGHALLO   ");
+  std::ifstream file(std::string(KORVALIN_HELP_DIR) + "/beispiel_hallo.html");
+  ASSERT_TRUE(file.is_open());
+  // The page without its blanks and line breaks, so that "155 =  5 · 31" reads "155=5·31".
+  std::string page;
+  for (auto it = std::istreambuf_iterator<char>(file); it != std::istreambuf_iterator<char>();
+       ++it) {
+    if (*it != ' ' && *it != '\n') page += *it;
   }
-  EXPECT_EQ(sums[0], 155);
-  EXPECT_EQ(sums[1], 1209);
-  EXPECT_EQ(sums[2], 11067);
-  EXPECT_EQ(sums[3], 105741);
-  for (const std::int64_t sum : sums)
-    EXPECT_EQ(sum % 31, 0);
+  for (int k = 0; k < 4; ++k) {
+    std::int64_t sum = 0;
+    for (std::size_t j = 0; j < word.size(); ++j) {
+      std::int64_t weight = 1;
+      for (int i = 0; i < k; ++i)
+        weight *= static_cast<std::int64_t>(j);
+      sum += weight * SymbolOf(word[j]);
+    }
+    ASSERT_EQ(sum % 31, 0) << "S" << k;
+    const std::string worked_out =
+        std::to_string(sum) + "=" + std::to_string(sum / 31) + "\u00b7" + "31";
+    EXPECT_NE(page.find(worked_out), std::string::npos) << "S" << k << " = " << sum;
+  }
 
   TRSC code;
   const TSyndromes s = code.Syndromes(U"JGBGHZLLO   ");
@@ -216,7 +230,7 @@ TEST(HelpHalloPage, Numbers) {
 TEST(HelpInterleavingPage, ThreeWordsOfSixCharacters) {
   EXPECT_EQ(ReadColumns(U"ABCDEFGHIJKLMNOPQR", 6), U"AGMBHNCIODJPEKQFLR");
   EXPECT_EQ(ReadColumns(U"AGMBHNCIODJPEKQFLR", 3), U"ABCDEFGHIJKLMNOPQR");
-  EXPECT_EQ(CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(U'U') + SymbolOf(U'P')))), U'E');
+  EXPECT_EQ(AddToSymbol(U'U', SymbolOf(U'P')), U'E');
 }
 
 }  // namespace

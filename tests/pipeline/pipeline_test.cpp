@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace korvalin {
@@ -41,7 +42,7 @@ class PipelineTest : public ::testing::Test {
 };
 
 TEST_F(PipelineTest, StartsInStageZeroWithEverythingEmpty) {
-  EXPECT_EQ(pipeline.Stage(), 0);
+  EXPECT_EQ(pipeline.Stage(), TStage::Encode);
   EXPECT_TRUE(pipeline.TwoErrorMode());
   EXPECT_EQ(pipeline.ButtonCaption(), U"Codieren");
   EXPECT_FALSE(pipeline.HintVisible());
@@ -60,7 +61,7 @@ TEST_F(PipelineTest, StartsInStageZeroWithEverythingEmpty) {
 }
 
 struct StateRow {
-  std::uint8_t stage;
+  TStage stage;
   std::u32string caption;
   bool hint;
   bool editable;
@@ -70,10 +71,11 @@ struct StateRow {
 
 TEST_F(PipelineTest, EachStepSetsTheWindowStateOfItsStage) {
   const StateRow rows[] = {
-      {1, U"Interleaving", false, false, false, TFocusTarget::ftNone},
-      {2, U"Interleaving retour", true, true, false, TFocusTarget::ftInterleaved},
-      {3, U"Decodieren", false, false, false, TFocusTarget::ftNone},
-      {0, U"Codieren", false, false, true, TFocusTarget::ftInput},
+      {TStage::Interleave, U"Interleaving", false, false, false, TFocusTarget::ftNone},
+      {TStage::Deinterleave, U"Interleaving retour", true, true, false,
+       TFocusTarget::ftInterleaved},
+      {TStage::Decode, U"Decodieren", false, false, false, TFocusTarget::ftNone},
+      {TStage::Encode, U"Codieren", false, false, true, TFocusTarget::ftInput},
   };
   for (int cycle = 0; cycle < 2; ++cycle) {
     for (const StateRow& row : rows) {
@@ -172,7 +174,7 @@ TEST_F(PipelineTest, RefusesAnEmptyInputAndChangesNothingElse) {
   RunCycle(U"HALLO", [](std::u32string& interleaved) { interleaved[5] = U'Z'; });
   const TCodingPipeline before = pipeline;
   EXPECT_EQ(Press(U""), TCodingPipeline::RefusalText);
-  EXPECT_EQ(pipeline.Stage(), 0);
+  EXPECT_EQ(pipeline.Stage(), TStage::Encode);
   EXPECT_EQ(pipeline.CodeText(), before.CodeText());
   EXPECT_EQ(pipeline.InterleavedText(), before.InterleavedText());
   EXPECT_EQ(pipeline.DeinterleavedText(), before.DeinterleavedText());
@@ -185,7 +187,7 @@ TEST_F(PipelineTest, RefusesAnEmptyInputAndChangesNothingElse) {
 
   // The next stage 0 with text works, empties the four texts and keeps the statistics line.
   ASSERT_EQ(Press(U"OK"), U"");
-  EXPECT_EQ(pipeline.Stage(), 1);
+  EXPECT_EQ(pipeline.Stage(), TStage::Interleave);
   EXPECT_EQ(pipeline.CodeText(), TRSC().Encode(U"OK      "));
   EXPECT_TRUE(pipeline.InterleavedText().empty());
   EXPECT_TRUE(pipeline.DeinterleavedText().empty());
@@ -259,7 +261,7 @@ TEST_P(PipelineLength, DecodesWholeWordsAndCountsAPartialOne) {
   const std::int32_t uncorrectable = c.two_error_mode ? pipeline.DoubleErrorCode().Uncorrectable
                                                       : pipeline.SingleErrorCode().Uncorrectable;
   EXPECT_EQ(uncorrectable, c.uncorrectable);
-  EXPECT_EQ(pipeline.Stage(), 0);
+  EXPECT_EQ(pipeline.Stage(), TStage::Encode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -288,7 +290,43 @@ TEST(PipelineLength, ACutInterleavedTextEndsInOneIncompleteWord) {
   EXPECT_EQ(pipeline.OutputText().size(), 7u);
   ASSERT_EQ(pipeline.WordReports().size(), 3u);
   EXPECT_EQ(pipeline.WordReports().back().Verdict, TDecodeVerdict::Incomplete);
-  EXPECT_GE(pipeline.SingleErrorCode().Uncorrectable, 1);
+  // The counters agree with the reports word by word, the piece included.
+  const std::vector<TWordReport>& reports = pipeline.WordReports();
+  const auto counted = [&reports](bool (TWordReport::*verdict)() const) {
+    return static_cast<std::int32_t>(
+        std::count_if(reports.begin(), reports.end(),
+                      [verdict](const TWordReport& report) { return (report.*verdict)(); }));
+  };
+  EXPECT_EQ(pipeline.SingleErrorCode().Uncorrectable, counted(&TWordReport::CountedUncorrectable));
+  EXPECT_EQ(pipeline.SingleErrorCode().SingleCorrections, counted(&TWordReport::Corrected));
+}
+
+TEST(PipelineRun, TheRunOnScreenKeepsItsCodeWhenTheNextIsChosen) {
+  TCodingPipeline pipeline;
+  pipeline.Start(true);
+  EXPECT_EQ(pipeline.RunCodeLength(), 12u);
+  pipeline.SetInputText(U"HALLO WELT");
+  for (int press = 0; press < 4; ++press)
+    ASSERT_EQ(pipeline.Step(), U"");
+  ASSERT_EQ(pipeline.CodeText().size(), 24u);
+
+  pipeline.SetTwoErrorMode(false);
+
+  EXPECT_EQ(pipeline.CodeLength(), 6u);
+  EXPECT_EQ(pipeline.DataLength(), 4u);
+  EXPECT_TRUE(pipeline.RunInTwoErrorMode());
+  EXPECT_EQ(pipeline.RunCodeLength(), 12u);
+  EXPECT_EQ(pipeline.RunDataLength(), 8u);
+  // Characters 0..11 belong to the first word, 12..23 to the second.
+  for (std::size_t index = 0; index < 24; ++index)
+    EXPECT_EQ(pipeline.CodeWordOf(index), index < 12 ? 0u : 1u) << index;
+
+  // The next encoding takes the chosen code.
+  ASSERT_EQ(pipeline.Step(), U"");
+  EXPECT_FALSE(pipeline.RunInTwoErrorMode());
+  EXPECT_EQ(pipeline.RunCodeLength(), 6u);
+  EXPECT_EQ(pipeline.CodeText().size(), 18u);
+  EXPECT_EQ(pipeline.CodeWordOf(11), 1u);
 }
 
 }  // namespace

@@ -123,6 +123,55 @@ TEST_F(RepairMarksTest, AMiscorrectionAndAnUncorrectableWordAreMarked) {
   EXPECT_EQ(marks.Output, (std::vector<TMarkRange>{{0, 2, TMarkKind::WrongOutput}}));
 }
 
+TEST_F(RepairMarksTest, ADamagedCharacterRightBehindAStripeIsARangeOfItsOwn) {
+  // Three words of six; interleaved position 2 is character 0 of the third word, the first
+  // character behind the striped second word.
+  std::u32string interleaved = Interleave(false, U"ABCDEFGHIJKL");
+  interleaved[2] = interleaved[2] == U'Q' ? U'R' : U'Q';
+  Finish(interleaved);
+  const TRepairMarks marks = ComputeRepairMarks(pipeline, pipeline.InterleavedText());
+  EXPECT_EQ(marks.Deinterleaved, (std::vector<TMarkRange>{{6, 6, TMarkKind::WordStripe},
+                                                          {12, 1, TMarkKind::Damaged},
+                                                          {12, 1, TMarkKind::Corrected}}));
+  EXPECT_EQ(marks.Interleaved, (std::vector<TMarkRange>{{2, 1, TMarkKind::Damaged}}));
+}
+
+// Three wrong characters that send a two-error branch beyond the word: the tooltip names both
+// positions that the locator computed.
+TEST_F(RepairMarksTest, AWordNotCorrectableNamesEveryLocatedPosition) {
+  const std::u32string sent = Interleave(true, U"HALLO");
+  TRSC locator;
+  for (std::size_t p = 0; p < 12; ++p) {
+    for (std::size_t q = p + 1; q < 12; ++q) {
+      for (std::size_t r = q + 1; r < 12; ++r) {
+        std::u32string received = sent;
+        received[p] = AddToSymbol(received[p], 1);
+        received[q] = AddToSymbol(received[q], 2);
+        received[r] = AddToSymbol(received[r], 4);
+        const TLocation location = locator.LocateSyndromes(locator.Syndromes(received));
+        if (location.Verdict != TDecodeVerdict::LocationOutsideWord ||
+            location.Case == TDecoderCase::OneError) {
+          continue;
+        }
+        Finish(received);
+        const TWordReport& report = pipeline.WordReports().at(0);
+        EXPECT_EQ(report.LocatedCount, 2);
+        EXPECT_EQ(report.Located[0].Pos, location.Pattern.Pos1);
+        EXPECT_EQ(report.Located[1].Pos, location.Pattern.Pos2);
+        const std::string places =
+            std::to_string(location.Pattern.Pos1) + " und " + std::to_string(location.Pattern.Pos2);
+        const std::u32string description = DescribeCodeWord(pipeline, 0);
+        EXPECT_TRUE(description.ends_with(U"berechnete Stelle " +
+                                          std::u32string(places.begin(), places.end()) +
+                                          U" liegt au\u00dferhalb des Wortes (Stellen 0 bis 11)."))
+            << std::string(description.begin(), description.end());
+        return;
+      }
+    }
+  }
+  FAIL() << "no three-error pattern locates two positions beyond the word";
+}
+
 TEST_F(RepairMarksTest, DescribesWhatTheDecoderSawInAWord) {
   std::u32string interleaved = Interleave(true, U"HALLO");
   EXPECT_EQ(DescribeCodeWord(pipeline, 0), U"Codewort 1");

@@ -101,19 +101,19 @@ void EventStormTest::StormKeepsEveryInvariant() {
     QCOMPARE(window.GroupBox->isEnabled(), pipeline.ModeGroupEnabled());
     QCOMPARE(window.MemoInterLeaving->isReadOnly(), !pipeline.InterleavedEditable());
     switch (pipeline.Stage()) {
-      case 1:
+      case TStage::Interleave:
         encoded_length = pipeline.InputText().size();
         QCOMPARE(pipeline.CodeText().size(), (encoded_length + a - 1) / a * n);
         QCOMPARE(pipeline.CodeText().size() % n, 0u);
         break;
-      case 2:
+      case TStage::Deinterleave:
         QCOMPARE(pipeline.InterleavedText(), ReadColumns(pipeline.CodeText(), n));
         QCOMPARE(window.MemoInterLeaving->Text(), pipeline.InterleavedText());
         break;
-      case 3:
+      case TStage::Decode:
         QCOMPARE(pipeline.DeinterleavedText().size(), pipeline.CodeText().size());
         break;
-      default:
+      case TStage::Encode:
         if (!decoded) break;  // a refused empty input changes nothing
         QCOMPARE(pipeline.OutputText().size(), encoded_length);
         QCOMPARE(pipeline.WordReports().size(), pipeline.CodeText().size() / n);
@@ -122,7 +122,7 @@ void EventStormTest::StormKeepsEveryInvariant() {
   };
 
   for (int event = 0; event < 30000; ++event) {
-    const int stage_before = pipeline.Stage();
+    const int stage_before = static_cast<int>(pipeline.Stage());
     const bool overtyping = stage_before == 2;
     const std::size_t interleaved_length = window.MemoInterLeaving->Text().size();
     const std::size_t action = pick(100);
@@ -184,14 +184,15 @@ void EventStormTest::StormKeepsEveryInvariant() {
 
     // The stage button is also reached by mouse clicks and the space key, so every change of
     // stage is checked, whatever caused it.
-    if (pipeline.Stage() != stage_before) {
-      QCOMPARE(pipeline.Stage(), (stage_before + 1) % 4);
+    const int stage_after = static_cast<int>(pipeline.Stage());
+    if (stage_after != stage_before) {
+      QCOMPARE(stage_after, (stage_before + 1) % 4);
       decoded_runs += stage_before == 3 ? 1 : 0;
       check_step(stage_before == 3);
       if (QTest::currentTestFailed()) return;
     }
     QVERIFY2(QApplication::activeModalWidget() == nullptr, "a modal box stayed open");
-    if (overtyping && pipeline.Stage() == 2) {
+    if (overtyping && stage_after == 2) {
       QCOMPARE(window.MemoInterLeaving->Text().size(), interleaved_length);
     }
   }

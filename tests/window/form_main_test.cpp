@@ -20,13 +20,18 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "codier.h"
 #include "codier1.h"
+#include "find_control.h"
 #include "form_main.h"
+#include "mark_colours.h"
 #include "recording_seams.h"
 #include "text_box.h"
 #include "typing.h"
@@ -111,6 +116,9 @@ class TFormMainTest : public QObject {
   void otherPressesNoNotice();
   void contextMenuEventOpensNothing_data();
   void contextMenuEventOpensNothing();
+  void rightPressKeepsFocus_data();
+  void rightPressKeepsFocus();
+  void typingAfterNoticeReachesFocusedBox();
 
   void halloRoad();
   void emptyInputRefused_data();
@@ -119,6 +127,8 @@ class TFormMainTest : public QObject {
   void clearDuringRun();
   void modeAppliesToNextRun_data();
   void modeAppliesToNextRun();
+  void stageStepDropsSelections_data();
+  void stageStepDropsSelections();
 
   void helpCommand_data();
   void helpCommand();
@@ -127,6 +137,12 @@ class TFormMainTest : public QObject {
   void infoShowsOneBox_data();
   void infoShowsOneBox();
   void windowTitle();
+  void staticCaptions_data();
+  void staticCaptions();
+  void legendColours();
+  void displayBoxesReadOnly_data();
+  void displayBoxesReadOnly();
+  void overtypeBeyondTheBasicPlane();
   void menuBar();
   void controlGeometry_data();
   void controlGeometry();
@@ -195,24 +211,11 @@ void TFormMainTest::EnterOvertypeStage() {
 }
 
 TTextBox* TFormMainTest::BoxNamed(const QString& name) const {
-  if (name == QLatin1String("MemoEingabe")) return Form_->MemoEingabe;
-  if (name == QLatin1String("MemoRSC")) return Form_->MemoRSC;
-  if (name == QLatin1String("MemoInterLeaving")) return Form_->MemoInterLeaving;
-  if (name == QLatin1String("MemoReInterleaving")) return Form_->MemoReInterleaving;
-  if (name == QLatin1String("MemoAusgabe")) return Form_->MemoAusgabe;
-  return nullptr;
+  return testing::Find<TTextBox>(Form_.get(), name);
 }
 
 QWidget* TFormMainTest::WidgetNamed(const QString& name) const {
-  if (TTextBox* box = BoxNamed(name)) return box;
-  if (name == QLatin1String("BitBtnLoeschen")) return Form_->BitBtnLoeschen;
-  if (name == QLatin1String("BitBtnOk")) return Form_->BitBtnOk;
-  if (name == QLatin1String("LabelHinweis")) return Form_->LabelHinweis;
-  if (name == QLatin1String("GroupBox")) return Form_->GroupBox;
-  if (name == QLatin1String("RadioButton1")) return Form_->RadioButton1;
-  if (name == QLatin1String("RadioButton2")) return Form_->RadioButton2;
-  if (name == QLatin1String("Edit")) return Form_->Edit;
-  return nullptr;
+  return testing::Find(Form_.get(), name);
 }
 
 QStringList TFormMainTest::WindowState() const {
@@ -331,30 +334,48 @@ void TFormMainTest::inputIgnoredKeys() {
 void TFormMainTest::inputDeleteKeys_data() {
   QTest::addColumn<int>("presses");
   QTest::addColumn<int>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<int>("anchor");
   QTest::addColumn<QString>("expected");
   QTest::addColumn<int>("caret");
+  const Qt::KeyboardModifiers none;
+  const Qt::KeyboardModifiers ctrl(Qt::ControlModifier);
   for (int presses = 0; presses <= 4; ++presses) {
-    QTest::newRow(qPrintable(StageName(presses) + QStringLiteral(": Backspace")))
-        << presses << int(Qt::Key_Backspace) << QStringLiteral("ACD") << 1;
-    QTest::newRow(qPrintable(StageName(presses) + QStringLiteral(": Delete")))
-        << presses << int(Qt::Key_Delete) << QStringLiteral("ABD") << 2;
+    const auto row = [&](const char* name) -> QTestData& {
+      return QTest::newRow(qPrintable(StageName(presses) + QStringLiteral(": ") + name)) << presses;
+    };
+    // The caret stands at 2 of "ABCD"; an anchor other than 2 selects from there.
+    row("Backspace") << int(Qt::Key_Backspace) << none << 2 << QStringLiteral("ACD") << 1;
+    row("Delete") << int(Qt::Key_Delete) << none << 2 << QStringLiteral("ABD") << 2;
+    // Ctrl+H types the backspace code, which the filter lets through: it deletes alike.
+    row("Ctrl+H") << int(Qt::Key_H) << ctrl << 2 << QStringLiteral("ACD") << 1;
+    row("Ctrl+H on a selection") << int(Qt::Key_H) << ctrl << 0 << QStringLiteral("CD") << 0;
+    row("Ctrl+H at the start") << int(Qt::Key_H) << ctrl << -1 << QStringLiteral("ABCD") << 0;
   }
 }
 
 void TFormMainTest::inputDeleteKeys() {
   QFETCH(int, presses);
   QFETCH(int, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(int, anchor);
   QFETCH(QString, expected);
   QFETCH(int, caret);
   ReachStage(presses);
   TTextBox* box = Form_->MemoEingabe;
   box->setPlainText(QStringLiteral("ABCD"));
-  Select(box, 2, 2);
+  // -1: the caret at the start of the text.
+  if (anchor < 0) {
+    Select(box, 0, 0);
+  } else {
+    Select(box, anchor, 2);
+  }
 
-  QTest::keyClick(box, static_cast<Qt::Key>(key));
+  QTest::keyClick(box, static_cast<Qt::Key>(key), modifiers);
 
   QCOMPARE(box->QText(), expected);
   QCOMPARE(box->textCursor().position(), caret);
+  QVERIFY(!box->textCursor().hasSelection());
 }
 
 void TFormMainTest::inputCutCopyPaste_data() {
@@ -755,6 +776,58 @@ void TFormMainTest::contextMenuEventOpensNothing() {
   QCOMPARE(Dialogs_->Log(), QStringList());
 }
 
+void TFormMainTest::rightPressKeepsFocus_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("presses");
+  QTest::addColumn<bool>("on_frame");  // on the box's frame instead of its text area
+  for (const char* box :
+       {"MemoEingabe", "MemoRSC", "MemoInterLeaving", "MemoReInterleaving", "MemoAusgabe"}) {
+    // The focus lies in the input box in stage 0 and in the interleaved box in stage 2.
+    for (int presses : {0, 2, 4}) {
+      QTest::newRow(qPrintable(QLatin1String(box) + QStringLiteral(", ") + StageName(presses)))
+          << QString::fromLatin1(box) << presses << false;
+    }
+  }
+  QTest::newRow("frame of MemoAusgabe, stage 0") << QStringLiteral("MemoAusgabe") << 0 << true;
+  QTest::newRow("frame of MemoEingabe, stage 2") << QStringLiteral("MemoEingabe") << 2 << true;
+}
+
+void TFormMainTest::rightPressKeepsFocus() {
+  QFETCH(QString, box);
+  QFETCH(int, presses);
+  QFETCH(bool, on_frame);
+  ReachStage(presses);
+  QWidget* focused = QApplication::focusWidget();
+  QCOMPARE(focused, presses == 2 ? static_cast<QWidget*>(Form_->MemoInterLeaving)
+                                 : static_cast<QWidget*>(Form_->MemoEingabe));
+  TTextBox* text_box = BoxNamed(box);
+  QWidget* target = on_frame ? static_cast<QWidget*>(text_box) : text_box->viewport();
+  const QPoint at = on_frame ? QPoint(0, 0) : QPoint(10, 10);
+
+  QTest::mousePress(target, Qt::RightButton, {}, at);
+  QTest::mouseRelease(target, Qt::RightButton, {}, at);
+
+  QCOMPARE(Dialogs_->Log(), QStringList{NoContextMenuText});
+  QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void TFormMainTest::typingAfterNoticeReachesFocusedBox() {
+  EnterOvertypeStage();
+  if (QTest::currentTestFailed()) return;
+  const QString input = Form_->MemoEingabe->QText();
+  const QString interleaved = Form_->MemoInterLeaving->QText();
+  Select(Form_->MemoInterLeaving, 0, 0);
+  QWidget* viewport = Form_->MemoEingabe->viewport();
+  QTest::mousePress(viewport, Qt::RightButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(viewport, Qt::RightButton, {}, QPoint(10, 10));
+  QCOMPARE(Dialogs_->Log(), QStringList{NoContextMenuText});
+
+  QTest::keyClick(QApplication::focusWidget(), 'z');
+
+  QCOMPARE(Form_->MemoEingabe->QText(), input);
+  QCOMPARE(Form_->MemoInterLeaving->QText(), QLatin1Char('Z') + interleaved.mid(1));
+}
+
 // ---- The stage button ------------------------------------------------------------------------
 
 void TFormMainTest::halloRoad() {
@@ -884,6 +957,34 @@ void TFormMainTest::modeAppliesToNextRun() {
   QCOMPARE(Form_->Edit->text(), second_status);
 }
 
+void TFormMainTest::stageStepDropsSelections_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("presses");  // before the selection is made; then one more press
+  QTest::addColumn<bool>("kept");
+  QTest::newRow("Codierung, stage 1") << QStringLiteral("MemoRSC") << 1 << false;
+  QTest::newRow("Codierung, stage 2") << QStringLiteral("MemoRSC") << 2 << false;
+  QTest::newRow("Codierung, the same text again") << QStringLiteral("MemoRSC") << 4 << false;
+  QTest::newRow("Interleaving, stage 2") << QStringLiteral("MemoInterLeaving") << 2 << false;
+  QTest::newRow("Re-Interleaving, stage 3") << QStringLiteral("MemoReInterleaving") << 3 << false;
+  QTest::newRow("Ausgabe, after a run") << QStringLiteral("MemoAusgabe") << 4 << false;
+  // The pipeline never shows the input box, so its selection is the user's own.
+  QTest::newRow("Eingabe, stage 1") << QStringLiteral("MemoEingabe") << 1 << true;
+}
+
+void TFormMainTest::stageStepDropsSelections() {
+  QFETCH(QString, box);
+  QFETCH(int, presses);
+  QFETCH(bool, kept);
+  ReachStage(presses);
+  TTextBox* text_box = BoxNamed(box);
+  QVERIFY(text_box->QText().size() >= 3);
+  Select(text_box, 0, 3);
+
+  Press();
+
+  QCOMPARE(text_box->textCursor().hasSelection(), kept);
+}
+
 // ---- Help --------------------------------------------------------------------------------------
 
 void TFormMainTest::helpCommand_data() {
@@ -971,6 +1072,137 @@ void TFormMainTest::windowTitle() {
   QCOMPARE(Form_->windowTitle(),
            QStringLiteral("Korvalin (Wortl\u00e4nge: 4 (8) - Korrekturl\u00e4nge: 2 (4 )- "
                           "Fehlerkorrektur: 0-1 (0-2) pro Wort)"));
+}
+
+void TFormMainTest::staticCaptions_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  const auto row = [](const char* name, const QString& caption) {
+    QTest::newRow(name) << QString::fromLatin1(name) << caption;
+  };
+  row("LabelEingabe", QStringLiteral("Eingabe"));
+  row("LabelRSC", QStringLiteral("Codierung"));
+  row("LabelInterleaving", QStringLiteral("Interleaving"));
+  row("LabelReInterleaving", QStringLiteral("Re-Interleaving"));
+  row("LabelAusgabe", QStringLiteral("Ausgabe"));
+  row("LabelHinweis",
+      QStringLiteral("<-- Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden"));
+  row("BitBtnLoeschen", QStringLiteral("Loeschen"));
+  row("BitBtnOk", QStringLiteral("Codieren"));
+  row("RadioButton1", QStringLiteral("1-Fehler-Korrektur"));
+  row("RadioButton2", QStringLiteral("2-Fehler-Korrektur"));
+  row("GroupBox", QString());
+  row("Edit", QString());
+}
+
+void TFormMainTest::staticCaptions() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  const QWidget* widget = WidgetNamed(name);
+  QVERIFY(widget != nullptr);
+  QString shown;
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+    shown = label->text();
+  } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+    shown = button->text();
+  } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
+    shown = group->title();
+  } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+    shown = line->text();
+  } else {
+    QFAIL("a control without a caption");
+  }
+  QCOMPARE(shown, caption);
+}
+
+void TFormMainTest::legendColours() {
+  const auto* legend = testing::Find<QLabel>(Form_.get(), QStringLiteral("LabelLegende"));
+  QVERIFY(legend != nullptr);
+  QTextDocument document;
+  document.setHtml(legend->text());
+  QTextTable* table = nullptr;
+  const QList<QTextFrame*> frames = document.rootFrame()->childFrames();
+  for (QTextFrame* frame : frames)
+    table = table != nullptr ? table : qobject_cast<QTextTable*>(frame);
+  QVERIFY(table != nullptr);
+  QMap<QString, QColor> shown;
+  for (int row = 0; row < table->rows(); ++row) {
+    QTextCursor meaning = table->cellAt(row, 1).firstCursorPosition();
+    meaning.setPosition(table->cellAt(row, 1).lastCursorPosition().position(),
+                        QTextCursor::KeepAnchor);
+    shown.insert(meaning.selectedText().trimmed(),
+                 table->cellAt(row, 0).format().background().color());
+  }
+  const QMap<QString, QColor> expected{
+      {QStringLiteral("\u00fcberschrieben"), MarkColour(TMarkKind::Damaged)},
+      {QStringLiteral("korrigiert"), MarkColour(TMarkKind::Corrected)},
+      {QStringLiteral("nicht korrigierbar"), MarkColour(TMarkKind::Uncorrectable)},
+      {QStringLiteral("falsch ausgegeben"), MarkColour(TMarkKind::WrongOutput)},
+      {QStringLiteral("jedes 2. Codewort"), MarkColour(TMarkKind::WordStripe)},
+  };
+  QCOMPARE(shown, expected);
+}
+
+void TFormMainTest::displayBoxesReadOnly_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<int>("presses");
+  for (const char* box : {"MemoRSC", "MemoReInterleaving", "MemoAusgabe", "Edit"}) {
+    for (int presses = 0; presses <= 4; ++presses) {
+      QTest::newRow(qPrintable(QLatin1String(box) + QStringLiteral(", ") + StageName(presses)))
+          << QString::fromLatin1(box) << presses;
+    }
+  }
+}
+
+void TFormMainTest::displayBoxesReadOnly() {
+  QFETCH(QString, box);
+  QFETCH(int, presses);
+  ReachStage(presses);
+  QWidget* widget = WidgetNamed(box);
+  QVERIFY(widget != nullptr);
+  auto* text_box = qobject_cast<TTextBox*>(widget);
+  auto* line = qobject_cast<QLineEdit*>(widget);
+  QVERIFY(text_box != nullptr || line != nullptr);
+  const auto text = [&] { return text_box != nullptr ? text_box->QText() : line->text(); };
+  const QString original = text();
+  QVERIFY(text_box != nullptr ? text_box->isReadOnly() : line->isReadOnly());
+  QVERIFY(!Form_->MemoEingabe->isReadOnly());
+
+  QTest::mouseClick(text_box != nullptr ? text_box->viewport() : widget, Qt::LeftButton, {},
+                    QPoint(4, 4));
+  QTest::keyClick(widget, Qt::Key_Home);
+  testing::Type(widget, QStringLiteral("xy"));
+  QTest::keyClick(widget, Qt::Key_Delete);
+
+  QCOMPARE(text(), original);
+}
+
+void TFormMainTest::overtypeBeyondTheBasicPlane() {
+  // A pasted emoji travels through the run as one character; overtyping it replaces both halves
+  // of its surrogate pair.
+  QTest::mouseClick(Form_->RadioButton1, Qt::LeftButton, {}, QPoint(6, 8));
+  const QString emoji = QStringLiteral("\U0001F600");
+  Form_->MemoEingabe->setPlainText(QStringLiteral("AB") + emoji + QStringLiteral("DEFGH"));
+  Press();
+  Press();
+  TTextBox* box = Form_->MemoInterLeaving;
+  const std::u32string before = box->Text();
+  QCOMPARE(before.size(), 12u);
+  const QString text = box->QText();
+  const int at = int(text.indexOf(emoji));
+  QVERIFY(at > 0);
+  Select(box, at, at);
+
+  QTest::keyClick(box, 'x');
+
+  // Nothing before the emoji is a surrogate, so its place counts characters.
+  std::u32string expected = before;
+  expected[static_cast<std::size_t>(at)] = U'X';
+  QCOMPARE(box->Text(), expected);
+  QCOMPARE(box->textCursor().position(), at + 1);
+  const QString after = box->QText();
+  for (const QChar ch : after)
+    QVERIFY2(!ch.isSurrogate(), "half a surrogate pair is left");
 }
 
 void TFormMainTest::menuBar() {
