@@ -1,9 +1,10 @@
 # Installs the Debian packages that Korvalin needs, but only those that are missing, so a second
-# run installs nothing. Sourced by ./test and ./run.
+# run installs nothing. Sourced by ./test, ./run and the packaging script.
+#
+# One list per purpose; ./run installs only what the program needs to build and run.
 
-# Packages to build the program: the toolchain, Qt 6 Widgets and the test libraries.
-KORVALIN_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgtest-dev libgmock-dev
-  libbenchmark-dev)
+# Packages to build the program: the toolchain and Qt 6 Widgets.
+KORVALIN_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev)
 # The compiler of the help file, chmcmd (and chmls), from Free Pascal.
 KORVALIN_HELP_PACKAGES=(fp-utils-3.2.2)
 # The font with the metrics the windows were drawn with.
@@ -11,9 +12,17 @@ KORVALIN_FONT_PACKAGES=(fonts-liberation2)
 # Packages to run it on a desktop: the launcher that opens the help file, web pages and mail, and
 # a viewer for the help file.
 KORVALIN_RUN_PACKAGES=(xdg-utils xchm)
+# The test frameworks, needed only with KORVALIN_BUILD_TESTS.
+KORVALIN_TEST_LIBRARY_PACKAGES=(libgtest-dev libgmock-dev)
+# Google Benchmark, needed only with KORVALIN_BUILD_BENCHMARKS.
+KORVALIN_BENCH_PACKAGES=(libbenchmark-dev)
 # Packages for the tests: a virtual X server and the tools that drive the real program on it,
 # a second reader of the help file, and clang with its fuzzing runtime.
 KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev)
+# The validators of the installed desktop entry, AppStream metadata and manual page.
+KORVALIN_VALIDATOR_PACKAGES=(desktop-file-utils appstream man-db)
+# The Debian package: dpkg-shlibdeps computes its library dependencies, lintian checks it.
+KORVALIN_PACKAGING_PACKAGES=(dpkg-dev lintian)
 
 korvalin_missing_packages() {
   local package

@@ -1,16 +1,46 @@
-// The program entry: the application, the main window (whose creation names the help file), the
-// hidden about box, then the event loop, which shows the main window.
+// The program entry: the command line first, then the application, the main window (whose
+// creation names the help file), the hidden about box, then the event loop, which shows the main
+// window.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFont>
+#include <cstdio>
+#include <optional>
+#include <vector>
 
+#include "command_line.h"
 #include "dialogs.h"
 #include "form_main.h"
 #include "shell.h"
 #include "unit_about.h"
 
+namespace {
+
+// Reads the command line on a QCoreApplication, which needs no display, so that --help and
+// --version work on a console. Returns the exit code when the program is to end at once.
+std::optional<int> HandleCommandLine(int argc, char* argv[]) {
+  // QCoreApplication may take out arguments it knows; QApplication is to see them all.
+  std::vector<char*> arguments(argv, argv + argc + 1);
+  int count = argc;
+  const QCoreApplication console(count, arguments.data());
+  const korvalin::TCommandLineOutcome outcome =
+      korvalin::ReadCommandLine(QCoreApplication::arguments());
+  if (outcome.Action == korvalin::TCommandLineOutcome::TAction::OpenWindow) return std::nullopt;
+  std::fputs(outcome.Output.toLocal8Bit().constData(), stdout);
+  std::fputs(outcome.Error.toLocal8Bit().constData(), stderr);
+  return outcome.ExitCode;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+  if (const std::optional<int> exit_code = HandleCommandLine(argc, argv)) return *exit_code;
+
   QApplication application(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(KORVALIN_VERSION));
+  // Names the desktop entry, so that Wayland compositors and task bars show its name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALIN_APP_ID));
   // The window's font is "MS Sans Serif"; Linux has no such font, and Liberation Sans has the
   // metrics the layout was drawn with.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -33,7 +33,10 @@ TAboutBox::TAboutBox(TShell& shell, QWidget* parent)
   ProgramIcon->setPixmap(QPixmap::fromImage(PaintProgramPicture()));
   ProgramIcon->setScaledContents(true);
   ProductName = Place(new QLabel(QStringLiteral("Korvalin"), Panel1), 136, 16, 123, 13);
-  Version = Place(new QLabel(QStringLiteral("Version 1.3"), Panel1), 136, 40, 53, 13);
+  Version = Place(
+      new QLabel(QStringLiteral("Version " KORVALIN_VERSION " \u00b7 Lizenz: GPL-3.0-or-later"),
+                 Panel1),
+      136, 40, 53, 13);
   AuthorLabel = Place(new QLabel(QStringLiteral("Korvalin contributors\n"
                                                 "Ein Lehrprogramm zu Reed-Solomon-Codes\n"
                                                 "und Interleaving"),

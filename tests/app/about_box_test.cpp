@@ -28,6 +28,7 @@ class TAboutBoxTest : public QObject {
   void window();
   void captions_data();
   void captions();
+  void versionLineFitsPanel();
   void linkButtons_data();
   void linkButtons();
   void closeButtonHides();
@@ -86,7 +87,8 @@ void TAboutBoxTest::captions_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("caption");
   QTest::newRow("ProductName") << QStringLiteral("ProductName") << QStringLiteral("Korvalin");
-  QTest::newRow("Version") << QStringLiteral("Version") << QStringLiteral("Version 1.3");
+  QTest::newRow("Version") << QStringLiteral("Version")
+                           << QStringLiteral("Version 1.3 \u00b7 Lizenz: GPL-3.0-or-later");
   QTest::newRow("BitBtnSchliessen")
       << QStringLiteral("BitBtnSchliessen") << QStringLiteral("&Schlie\u00dfen");
 }
@@ -101,6 +103,18 @@ void TAboutBoxTest::captions() {
   } else {
     QCOMPARE(qobject_cast<const QPushButton*>(widget)->text(), caption);
   }
+}
+
+// The version line also names the licence; it must still show whole inside the panel's bevel.
+void TAboutBoxTest::versionLineFitsPanel() {
+  ShowAndActivate();
+  const QRect line = Box_->Version->geometry();
+  QVERIFY2(Box_->Panel1->contentsRect().contains(line),
+           qPrintable(QStringLiteral("version line at x %1..%2, panel %3 wide")
+                          .arg(line.left())
+                          .arg(line.right())
+                          .arg(Box_->Panel1->width())));
+  QCOMPARE(line.size(), Box_->Version->sizeHint());
 }
 
 void TAboutBoxTest::linkButtons_data() {

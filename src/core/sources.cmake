@@ -1,0 +1,9 @@
+# The files of the coding core, relative to this folder. Read by this folder's CMakeLists.txt and
+# by the fuzz harnesses, which compile the same files with their instrumentation.
+set(KORVALIN_CORE_SOURCES
+  gf31.h
+  word_report.h
+  weighted_sums.h
+  word_loops.h word_loops.cpp
+  codier1.h codier1.cpp
+  codier.h codier.cpp)

@@ -1,0 +1,7 @@
+# The files of the coding pipeline, relative to this folder. Read by this folder's CMakeLists.txt
+# and by the fuzz harnesses, which compile the same files with their instrumentation.
+set(KORVALIN_PIPELINE_SOURCES
+  read_columns.h read_columns.cpp
+  pipeline.h pipeline.cpp
+  input_rules.h input_rules.cpp
+  repair_marks.h repair_marks.cpp)
