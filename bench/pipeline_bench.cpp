@@ -9,6 +9,7 @@
 
 #include "pipeline.h"
 #include "sample_text.h"
+#include "walkthrough.h"
 
 namespace korvalin {
 namespace {
@@ -43,6 +44,32 @@ BENCHMARK(Cycle<true>)
     ->Arg(100'000'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The Rechenweg of one word of a decoded run with a burst in the middle: only that word is
+// computed, so the time does not grow with the run.
+template <bool TwoErrorMode>
+void Rechenweg(benchmark::State& state) {
+  const auto length = static_cast<std::size_t>(state.range(0));
+  TCodingPipeline pipeline;
+  pipeline.Start(TwoErrorMode);
+  pipeline.SetInputText(bench::AlphabetText(length, 3));
+  pipeline.Step();
+  pipeline.Step();
+  std::u32string interleaved = pipeline.InterleavedText();
+  for (std::size_t i = interleaved.size() / 2; i < interleaved.size() / 2 + 20; ++i)
+    interleaved[i] = U'Z';
+  pipeline.SetInterleavedText(interleaved);
+  pipeline.Step();
+  pipeline.Step();
+  const std::size_t middle = WalkableWords(pipeline, TWalkKind::Decoding) / 2;
+  for (auto _ : state) {
+    const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, middle);
+    benchmark::DoNotOptimize(PlainText(walk).size());
+  }
+}
+
+BENCHMARK(Rechenweg<false>)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Rechenweg<true>)->Arg(1'000'000)->Arg(10'000'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace korvalin

@@ -1,6 +1,8 @@
-// How long the main window takes for each step of a run and for one overtyped character, with
-// the texts shown, on large inputs without blanks. Runs on Qt's offscreen platform:
+// How long the main window takes for each step of a run, for one overtyped character and for
+// opening the Rechenweg of a word (F2) after decoding, the first time and again, with the texts
+// shown, on large inputs without blanks. Runs on Qt's offscreen platform, or on an X server:
 //   QT_QPA_PLATFORM=offscreen ./window_bench [characters ...]
+//   xvfb-run -a ./window_bench [characters ...]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 
 #include "dialogs.h"
 #include "form_main.h"
+#include "form_rechenweg.h"
 #include "shell.h"
 #include "text_box.h"
 
@@ -22,6 +25,8 @@ class TSilentDialogs final : public korvalin::TDialogs {
  public:
   void ShowError(const QString&) override {}
   void ShowInformation(const QString&) override {}
+  std::optional<QString> AskPdfFileName(const QString&) override { return std::nullopt; }
+  bool AskPrintSettings(QPrinter&) override { return false; }
 };
 
 class TSilentShell final : public korvalin::TShell {
@@ -62,9 +67,21 @@ void RunWindow(qsizetype length, bool two_error_mode) {
   for (int stage = 2; stage < 4; ++stage)
     step_ms[stage] = Measure([&] { window.BitBtnOk->click(); });
   const bool repaired = window.MemoAusgabe->Text().size() == static_cast<std::size_t>(length);
-  std::printf("%10lld  %s  %9.1f  %9.1f  %9.1f  %9.1f  %9.1f  %s\n", static_cast<long long>(length),
-              two_error_mode ? "2" : "1", step_ms[0], step_ms[1], step_ms[2], step_ms[3], key_ms,
-              repaired ? "" : "output length differs!");
+  // F2 with the caret in the middle of the de-interleaved text: the Rechenweg of that one word.
+  window.MemoReInterleaving->setFocus();
+  cursor = window.MemoReInterleaving->textCursor();
+  cursor.setPosition(window.MemoReInterleaving->document()->characterCount() / 2);
+  window.MemoReInterleaving->setTextCursor(cursor);
+  const double rechenweg_ms = Measure([&] { window.Rechenweg->trigger(); });
+  const bool shown = window.FormRechenweg->isVisible() &&
+                     window.FormRechenweg->Walkthrough().Kind == korvalin::TWalkKind::Decoding;
+  window.FormRechenweg->hide();
+  const double again_ms = Measure([&] { window.Rechenweg->trigger(); });
+  window.FormRechenweg->hide();
+  std::printf("%10lld  %s  %9.1f  %9.1f  %9.1f  %9.1f  %9.1f  %11.1f  %11.1f  %s%s\n",
+              static_cast<long long>(length), two_error_mode ? "2" : "1", step_ms[0], step_ms[1],
+              step_ms[2], step_ms[3], key_ms, rechenweg_ms, again_ms,
+              repaired ? "" : "output length differs! ", shown ? "" : "Rechenweg not shown!");
 }
 
 }  // namespace
@@ -72,7 +89,9 @@ void RunWindow(qsizetype length, bool two_error_mode) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  std::printf("characters  mode  encode ms  interl. ms  re-int. ms  decode ms  1 key ms\n");
+  std::printf(
+      "characters  mode  encode ms  interl. ms  re-int. ms  decode ms  1 key ms  Rechenweg ms  "
+      "again ms\n");
   QList<qsizetype> lengths = {100'000, 1'000'000};
   if (argc > 1) {
     lengths.clear();

@@ -18,7 +18,9 @@ KORVALIN_TEST_LIBRARY_PACKAGES=(libgtest-dev libgmock-dev)
 KORVALIN_BENCH_PACKAGES=(libbenchmark-dev)
 # Packages for the tests: a virtual X server and the tools that drive the real program on it,
 # a second reader of the help file, and clang with its fuzzing runtime.
-KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev)
+# poppler-utils reads the Rechenweg's PDF back as text (pdftotext).
+KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev
+  poppler-utils)
 # The validators of the installed desktop entry, AppStream metadata and manual page.
 KORVALIN_VALIDATOR_PACKAGES=(desktop-file-utils appstream man-db)
 # The Debian package: dpkg-shlibdeps computes its library dependencies, lintian checks it.

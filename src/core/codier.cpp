@@ -60,8 +60,20 @@ TSyndromes TRSC::Syndromes(std::u32string_view word) const {
   return detail::WeightedSums<CodeLength, 4, 0>(word.data());
 }
 
-TLocation TRSC::LocateSyndromes(const TSyndromes& s) {
-  TLocation location;
+namespace {
+
+// Stores an intermediate value in the trace, only when one is kept.
+template <bool Traced>
+void Keep(TLocatorTrace* trace, std::optional<std::int32_t> TLocatorTrace::*field,
+          std::int32_t value) {
+  if constexpr (Traced) trace->*field = value;
+}
+
+}  // namespace
+
+template <bool Traced>
+TLocatorOutcome TRSC::Locate(const TSyndromes& s, TLocatorTrace* trace) {
+  TLocatorOutcome location;
   TErrorPattern& p = location.Pattern;
   const auto [s0, s1, s2, s3] = s;
   if (s0 == 0 && s1 == 0) return location;  // no error seen; S2 and S3 are not looked at
@@ -73,9 +85,11 @@ TLocation TRSC::LocateSyndromes(const TSyndromes& s) {
     p.Kind = 1;
     return location;
   }
+  std::int32_t d = 0;
   if (s0 != 0 && s1 != 0) {
-    location.Trace.D = Reduce31(s1 * s1 - s0 * s2);
-    if (location.Trace.D == 0) {
+    d = Reduce31(s1 * s1 - s0 * s2);
+    Keep<Traced>(trace, &TLocatorTrace::D, d);
+    if (d == 0) {
       location.Case = TDecoderCase::OneError;
       p.Pos1 = Quotient(s1, s0);
       p.Mag1 = s0;
@@ -88,74 +102,124 @@ TLocation TRSC::LocateSyndromes(const TSyndromes& s) {
       return location;
     }
   }
-  LocateTwoErrors(s, location);
+  LocateTwoErrors<Traced>(s, d, location, trace);
   return location;
 }
 
-void TRSC::LocateTwoErrors(const TSyndromes& s, TLocation& location) {
+// `d` is D, meaningful in branch A only.
+template <bool Traced>
+void TRSC::LocateTwoErrors(const TSyndromes& s, std::int32_t d, TLocatorOutcome& location,
+                           TLocatorTrace* trace) {
   const auto [s0, s1, s2, s3] = s;
-  TLocatorTrace& t = location.Trace;
+  const auto keep = [trace](std::optional<std::int32_t> TLocatorTrace::*field, std::int32_t value) {
+    Keep<Traced>(trace, field, value);
+  };
   TErrorPattern& p = location.Pattern;
+  std::int32_t root = 0;
   if (s0 != 0 && s1 != 0) {
     location.Case = TDecoderCase::TwoErrorsA;
-    t.L = Quotient(Reduce31(s1 * s2 - s0 * s3), t.D);  // the sum of the two positions
-    t.M = Quotient(Reduce31(s3 - s2 * t.L), s1);       // minus their product
-    t.H = Quotient(t.L, 2);
-    t.Disc = Reduce31(t.M + t.H * t.H);
-    t.Root = SquareRoot31(t.Disc);
+    const std::int32_t l_dividend = Reduce31(s1 * s2 - s0 * s3);
+    const std::int32_t l = Quotient(l_dividend, d);  // the sum of the two positions
+    const std::int32_t m_dividend = Reduce31(s3 - s2 * l);
+    const std::int32_t m = Quotient(m_dividend, s1);  // minus their product
+    const std::int32_t h = Quotient(l, 2);
+    keep(&TLocatorTrace::LDividend, l_dividend);
+    keep(&TLocatorTrace::L, l);
+    keep(&TLocatorTrace::MDividend, m_dividend);
+    keep(&TLocatorTrace::M, m);
+    keep(&TLocatorTrace::H, h);
+    const std::int32_t disc = Reduce31(m + h * h);
+    keep(&TLocatorTrace::Disc, disc);
+    root = SquareRoot31(disc);
     if (!RootFound) {
-      t.Root = -1;
       location.Verdict = TDecodeVerdict::NoSquareRoot;
       return;
     }
-    p.Pos1 = Reduce31(t.H + t.Root);
-    p.Pos2 = Reduce31(t.L - p.Pos1);
+    p.Pos1 = Reduce31(h + root);
+    p.Pos2 = Reduce31(l - p.Pos1);
   } else if (s0 == 0) {
     location.Case = TDecoderCase::TwoErrorsB;
-    t.Disc = Quotient(Reduce31(4 * s1 * s3 - 3 * s2 * s2), Reduce31(4 * s1 * s1));
-    t.Root = SquareRoot31(t.Disc);
+    const std::int32_t dividend = Reduce31(4 * s1 * s3 - 3 * s2 * s2);
+    const std::int32_t divisor = Reduce31(4 * s1 * s1);
+    const std::int32_t disc = Quotient(dividend, divisor);
+    keep(&TLocatorTrace::DiscDividend, dividend);
+    keep(&TLocatorTrace::DiscDivisor, divisor);
+    keep(&TLocatorTrace::Disc, disc);
+    root = SquareRoot31(disc);
     if (!RootFound) {
-      t.Root = -1;
       location.Verdict = TDecodeVerdict::NoSquareRoot;
       return;
     }
-    p.Pos1 = Reduce31(Quotient(s2, Reduce31(2 * s1)) + t.Root);
-    p.Pos2 = Reduce31(Quotient(s2, s1) - p.Pos1);
+    const std::int32_t centre_divisor = Reduce31(2 * s1);
+    const std::int32_t centre = Quotient(s2, centre_divisor);
+    const std::int32_t position_sum = Quotient(s2, s1);
+    keep(&TLocatorTrace::CentreDivisor, centre_divisor);
+    keep(&TLocatorTrace::Centre, centre);
+    keep(&TLocatorTrace::PositionSum, position_sum);
+    p.Pos1 = Reduce31(centre + root);
+    p.Pos2 = Reduce31(position_sum - p.Pos1);
   } else {
     location.Case = TDecoderCase::TwoErrorsC;
-    t.Disc = Reduce31(Quotient(Reduce31(s3 * s3), Reduce31(4 * s2 * s2)) + Quotient(s2, s0));
-    t.Root = SquareRoot31(t.Disc);
+    const std::int32_t dividend = Reduce31(s3 * s3);
+    const std::int32_t divisor = Reduce31(4 * s2 * s2);
+    const std::int32_t quotient = Quotient(dividend, divisor);
+    const std::int32_t addend = Quotient(s2, s0);
+    keep(&TLocatorTrace::DiscDividend, dividend);
+    keep(&TLocatorTrace::DiscDivisor, divisor);
+    keep(&TLocatorTrace::DiscQuotient, quotient);
+    keep(&TLocatorTrace::DiscAddend, addend);
+    const std::int32_t disc = Reduce31(quotient + addend);
+    keep(&TLocatorTrace::Disc, disc);
+    root = SquareRoot31(disc);
     if (!RootFound) {
-      t.Root = -1;
       location.Verdict = TDecodeVerdict::NoSquareRoot;
       return;
     }
-    p.Pos1 = Reduce31(Quotient(s3, Reduce31(2 * s2)) + t.Root);
-    p.Pos2 = Reduce31(0 - Quotient(s2, Reduce31(s0 * p.Pos1)));
+    const std::int32_t centre_divisor = Reduce31(2 * s2);
+    const std::int32_t centre = Quotient(s3, centre_divisor);
+    keep(&TLocatorTrace::CentreDivisor, centre_divisor);
+    keep(&TLocatorTrace::Centre, centre);
+    p.Pos1 = Reduce31(centre + root);
+    const std::int32_t product_divisor = Reduce31(s0 * p.Pos1);
+    const std::int32_t product_quotient = Quotient(s2, product_divisor);
+    keep(&TLocatorTrace::ProductDivisor, product_divisor);
+    keep(&TLocatorTrace::ProductQuotient, product_quotient);
+    p.Pos2 = Reduce31(0 - product_quotient);
   }
+  keep(&TLocatorTrace::Root, root);
   constexpr auto last = static_cast<std::int32_t>(CodeLength) - 1;
   if (p.Pos1 > last || p.Pos2 > last) {
     location.Verdict = TDecodeVerdict::LocationOutsideWord;
     return;
   }
+  const std::int32_t mag_dividend = Reduce31(s1 - p.Pos1 * s0);
+  const std::int32_t mag_divisor = Reduce31(p.Pos2 - p.Pos1);
+  keep(&TLocatorTrace::MagDividend, mag_dividend);
+  keep(&TLocatorTrace::MagDivisor, mag_divisor);
   if (p.Pos1 == p.Pos2) {
     // The error values would need a division by zero: no two-error pattern has these syndromes,
     // so the word holds three or more errors and is left as received.
     location.Verdict = TDecodeVerdict::EqualLocations;
     return;
   }
-  p.Mag2 = Quotient(Reduce31(s1 - p.Pos1 * s0), Reduce31(p.Pos2 - p.Pos1));
+  p.Mag2 = Quotient(mag_dividend, mag_divisor);
   p.Mag1 = Reduce31(s0 - p.Mag2);
   p.Kind = 2;
   location.Verdict = TDecodeVerdict::CorrectedTwo;
+}
+
+TLocation TRSC::LocateSyndromes(const TSyndromes& s) {
+  TLocation location;
+  static_cast<TLocatorOutcome&>(location) = Locate<true>(s, &location.Trace);
+  return location;
 }
 
 TErrorPattern TRSC::LocateErrors(std::u32string_view word) {
   return LocateErrors(Syndromes(word)).Pattern;
 }
 
-TLocation TRSC::LocateErrors(const TSyndromes& s) {
-  TLocation location = LocateSyndromes(s);
+TLocatorOutcome TRSC::LocateErrors(const TSyndromes& s) {
+  const TLocatorOutcome location = Locate<false>(s, nullptr);
   if (location.Pattern.Kind == 0 && location.Verdict != TDecodeVerdict::Clean)
     Count(location.Verdict);
   return location;
@@ -185,6 +249,31 @@ void TRSC::EncodeInto(std::u32string_view data, char32_t* out) const {
   std::copy_n(data.data(), DataLength, out + CheckLength);
 }
 
+TEncodeTrace TRSC::TraceEncode(std::u32string_view data) const {
+  detail::RequireLength("TRSC::TraceEncode", DataLength, data.size());
+  TEncodeTrace trace;
+  trace.SumCount = 4;
+  trace.WeightedSums = detail::UnreducedWeightedSums<DataLength, 4, CheckLength>(data.data());
+  trace.DataSums = DataSums(data);
+  trace.Numerators = CheckNumerators(trace.DataSums);
+  trace.Divisors = CheckDivisors;
+  for (std::size_t k = 0; k < 4; ++k) {
+    trace.ReducedNumerators[k] = Reduce31(trace.Numerators[k]);
+    trace.CheckSymbols[k] =
+        static_cast<TSymbol>(Quotient(trace.ReducedNumerators[k], trace.Divisors[k]));
+  }
+  trace.CodeWord = Encode(data);
+  return trace;
+}
+
+TDecodeTrace TRSC::TraceDecode(std::u32string_view word) const {
+  TDecodeTrace trace = detail::TraceWord(*this, "TRSC::TraceDecode", word);
+  trace.WeightedSums = detail::UnreducedWeightedSums<CodeLength, 4, 0>(word.data());
+  TRSC scratch = *this;
+  trace.Locator = scratch.LocateSyndromes(Syndromes(word)).Trace;
+  return trace;
+}
+
 TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
   const TSyndromes s = Syndromes(word);
   std::copy_n(word.data() + CheckLength, DataLength, out);
@@ -194,7 +283,7 @@ TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
   report.SyndromeCount = 4;
   if (s[0] == 0 && s[1] == 0) return report;  // the common error-free word: nothing more to do
 
-  const TLocation location = LocateErrors(s);  // counts a word that is not correctable
+  const TLocatorOutcome location = LocateErrors(s);  // counts a word that is not correctable
   const TErrorPattern& p = location.Pattern;
   report.Case = location.Case;
   report.Verdict = location.Verdict;

@@ -13,6 +13,7 @@
 
 #include "gf31.h"
 #include "word_report.h"
+#include "word_trace.h"
 
 namespace korvalin {
 
@@ -26,22 +27,16 @@ struct TErrorPattern {
   std::uint8_t Kind = 0;
 };
 
-// The intermediate values of a locator run, for teaching and for tests; -1 where not computed.
-struct TLocatorTrace {
-  std::int32_t D = -1;
-  std::int32_t L = -1;
-  std::int32_t M = -1;
-  std::int32_t H = -1;
-  std::int32_t Disc = -1;
-  std::int32_t Root = -1;
-};
-
-// Everything the locator decides from four syndromes. Pattern.Pos1 and Pos2 hold the located
+// What the locator decides from four syndromes. Pattern.Pos1 and Pos2 hold the located
 // positions also when they lie outside the word; Pattern.Kind says what is to be corrected.
-struct TLocation {
+struct TLocatorOutcome {
   TErrorPattern Pattern;
   TDecoderCase Case = TDecoderCase::NoError;
   TDecodeVerdict Verdict = TDecodeVerdict::Clean;
+};
+
+// The outcome together with every intermediate value on the way to it.
+struct TLocation : TLocatorOutcome {
   TLocatorTrace Trace;
 };
 
@@ -94,11 +89,19 @@ class TRSC {
   std::int32_t CheckSymbol(std::uint8_t k, std::u32string_view data) const;
   std::int32_t Syndrome(std::uint8_t k, std::u32string_view word) const;
   TSyndromes Syndromes(std::u32string_view word) const;
-  // The locator on four reduced syndromes (each 0..30). Counts nothing; sets RootFound in the
-  // two-error branches.
+  // The locator on four reduced syndromes (each 0..30), with its intermediate values. Counts
+  // nothing; sets RootFound in the two-error branches.
   TLocation LocateSyndromes(const TSyndromes& s);
   // The locator on a word; adds 1 to Uncorrectable when it finds the word not correctable.
   TErrorPattern LocateErrors(std::u32string_view word);
+
+  // Every number of the encoding of one data word (exactly 8 characters), computed by the
+  // functions that Encode uses. Throws std::invalid_argument for any other length.
+  TEncodeTrace TraceEncode(std::u32string_view data) const;
+  // Every number of the decoding of one code word (exactly 12 characters): the bulk decoder's
+  // report and output for it and the locator's intermediate values. Changes no field of this
+  // code (it decodes on a scratch copy). Throws std::invalid_argument for any other length.
+  TDecodeTrace TraceDecode(std::u32string_view word) const;
 
   // The word-by-word steps of the bulk paths, with no check of the lengths.
   // Writes the 12 characters of the code word of `data` (8 characters) to `out`.
@@ -107,9 +110,16 @@ class TRSC {
   TWordReport DecodeInto(std::u32string_view word, char32_t* out);
 
  private:
-  // LocateErrors on the syndromes of a word, with all that the locator decided.
-  TLocation LocateErrors(const TSyndromes& s);
-  void LocateTwoErrors(const TSyndromes& s, TLocation& location);
+  // The locator. With Traced it keeps every intermediate value in *trace; without, the bulk
+  // decoder pays nothing for the trace.
+  template <bool Traced>
+  TLocatorOutcome Locate(const TSyndromes& s, TLocatorTrace* trace);
+  template <bool Traced>
+  void LocateTwoErrors(const TSyndromes& s, std::int32_t d, TLocatorOutcome& outcome,
+                       TLocatorTrace* trace);
+  // LocateErrors on the syndromes of a word, with all that the locator decided; counts a word
+  // that is not correctable.
+  TLocatorOutcome LocateErrors(const TSyndromes& s);
   // Adds a decoded word to the counter of its verdict: the one place where the counters change.
   void Count(TDecodeVerdict verdict) noexcept;
 };

@@ -75,6 +75,25 @@ void TRSC1::EncodeInto(std::u32string_view data, char32_t* out) const {
   std::copy_n(data.data(), DataLength, out + CheckLength);
 }
 
+TEncodeTrace TRSC1::TraceEncode(std::u32string_view data) const {
+  detail::RequireLength("TRSC1::TraceEncode", DataLength, data.size());
+  TEncodeTrace trace;
+  trace.SumCount = 2;
+  trace.WeightedSums = detail::UnreducedWeightedSums<DataLength, 2, CheckLength>(data.data());
+  const auto [t0, t1] = DataSums(data);
+  trace.DataSums = {t0, t1, 0, 0};
+  for (std::uint8_t k = 0; k < 2; ++k)
+    trace.CheckSymbols[k] = static_cast<TSymbol>(CheckSymbol(k, data));
+  trace.CodeWord = Encode(data);
+  return trace;
+}
+
+TDecodeTrace TRSC1::TraceDecode(std::u32string_view word) const {
+  TDecodeTrace trace = detail::TraceWord(*this, "TRSC1::TraceDecode", word);
+  trace.WeightedSums = detail::UnreducedWeightedSums<CodeLength, 2, 0>(word.data());
+  return trace;
+}
+
 TWordReport TRSC1::DecodeInto(std::u32string_view word, char32_t* out) {
   const TSyndromes1 s = SyndromesOf(word);
   TWordReport report;

@@ -11,6 +11,7 @@
 
 #include "gf31.h"
 #include "word_report.h"
+#include "word_trace.h"
 
 namespace korvalin {
 
@@ -62,6 +63,14 @@ class TRSC1 {
   // Locates one error from the two syndromes; adds 1 to Uncorrectable when the located position
   // lies beyond the word.
   TSingleError LocateError(std::u32string_view word);
+
+  // Every number of the encoding of one data word (exactly 4 characters), computed by the
+  // functions that Encode uses. Throws std::invalid_argument for any other length.
+  TEncodeTrace TraceEncode(std::u32string_view data) const;
+  // Every number of the decoding of one code word (exactly 6 characters): the bulk decoder's
+  // report and output for it. Changes no counter (it decodes on a scratch copy). Throws
+  // std::invalid_argument for any other length.
+  TDecodeTrace TraceDecode(std::u32string_view word) const;
 
   // The word-by-word steps of the bulk paths, with no check of the lengths.
   // Writes the 6 characters of the code word of `data` (4 characters) to `out`.

@@ -3,6 +3,7 @@
 set(KORVALIN_CORE_SOURCES
   gf31.h
   word_report.h
+  word_trace.h
   weighted_sums.h
   word_loops.h word_loops.cpp
   codier1.h codier1.cpp

@@ -42,4 +42,17 @@ template <std::size_t N, std::size_t K, std::size_t Offset>
                                  std::make_index_sequence<K>{});
 }
 
+// The same sums before the reduction modulo 31, for showing the calculation of one word; a
+// plain loop, since it runs for one word at a time.
+template <std::size_t N, std::size_t K, std::size_t Offset>
+std::array<std::int32_t, 4> UnreducedWeightedSums(const char32_t* chars) {
+  static_assert(K <= 4);
+  std::array<std::int32_t, 4> sums{};
+  for (std::size_t k = 0; k < K; ++k) {
+    for (std::size_t i = 0; i < N; ++i)
+      sums[k] += Power(i + Offset, k) * SymbolOf(chars[i]);
+  }
+  return sums;
+}
+
 }  // namespace korvalin::detail

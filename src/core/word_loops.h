@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "gf31.h"
 #include "word_report.h"
+#include "word_trace.h"
 
 namespace korvalin::detail {
 
@@ -65,6 +67,26 @@ void DecodeWords(Code& code, std::u32string_view code_text, std::u32string& out,
         code.DecodeInto(code_text.substr(w * Code::CodeLength, Code::CodeLength), target);
     if (reports != nullptr) reports->push_back(report);
   }
+}
+
+// Decodes one word on a scratch copy of `code` and fills the parts of a trace that both codes
+// share: the decoder's report, its data output and the whole corrected word.
+template <class Code>
+TDecodeTrace TraceWord(const Code& code, const char* operation, std::u32string_view word) {
+  RequireLength(operation, Code::CodeLength, word.size());
+  Code scratch = code;
+  TDecodeTrace trace;
+  trace.Data.assign(Code::DataLength, U' ');
+  trace.Report = scratch.DecodeInto(word, trace.Data.data());
+  trace.Corrected.assign(word);
+  if (trace.Report.Corrected()) {
+    for (std::size_t i = 0; i < trace.Report.LocatedCount; ++i) {
+      const TLocatedError& error = trace.Report.Located[i];
+      char32_t& ch = trace.Corrected[error.Pos];
+      ch = AddToSymbol(ch, -static_cast<std::int32_t>(error.Mag));
+    }
+  }
+  return trace;
 }
 
 // Appends the characters of `piece` (shorter than a code word) beyond the check positions to

@@ -4,4 +4,7 @@ set(KORVALIN_PIPELINE_SOURCES
   read_columns.h read_columns.cpp
   pipeline.h pipeline.cpp
   input_rules.h input_rules.cpp
-  repair_marks.h repair_marks.cpp)
+  repair_marks.h repair_marks.cpp
+  walkthrough.h walkthrough.cpp
+  walkthrough_lines.h walkthrough_lines.cpp
+  walkthrough_encoding.cpp walkthrough_decoding.cpp)

@@ -3,7 +3,9 @@
 // them instead of blocking on a modal box.
 
 #include <QString>
+#include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace korvalin {
@@ -15,6 +17,12 @@ class TDialogs {
   virtual void ShowError(const QString& text) = 0;
   // An information box: title "Informationen", information symbol, one button "OK".
   virtual void ShowInformation(const QString& text) = 0;
+  // A file dialog that asks where to save a PDF, starting with `suggested`. Returns the chosen
+  // file name, or nothing when the user cancels.
+  virtual std::optional<QString> AskPdfFileName(const QString& suggested) = 0;
+  // The print dialog for `printer`. Returns true when the user chose to print; the printer then
+  // holds the chosen settings.
+  virtual bool AskPrintSettings(QPrinter& printer) = 0;
 };
 
 // Qt's modal message boxes, centred on the screen (that of `owner`, when there is one) and kept
@@ -25,6 +33,8 @@ class TMessageBoxDialogs final : public TDialogs {
   void SetOwner(QWidget* owner) { Owner_ = owner; }
   void ShowError(const QString& text) override;
   void ShowInformation(const QString& text) override;
+  std::optional<QString> AskPdfFileName(const QString& suggested) override;
+  bool AskPrintSettings(QPrinter& printer) override;
 
  private:
   QWidget* Owner_;

@@ -17,12 +17,14 @@
 #include <utility>
 
 #include "dialogs.h"
+#include "form_rechenweg.h"
 #include "input_rules.h"
 #include "key_stroke.h"
 #include "mark_colours.h"
 #include "repair_marks.h"
 #include "shell.h"
 #include "text_box.h"
+#include "walkthrough.h"
 #include "window_layout.h"
 
 namespace korvalin {
@@ -78,6 +80,15 @@ void TFormMain::CreateControls() {
   Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TFormMain::HilfeClick);
   Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);
   Beenden = menuBar()->addAction(QStringLiteral("&Beenden"), this, &TFormMain::BeendenClick);
+  Rechenweg = new QAction(QStringLiteral("Rechenweg"), this);
+  Rechenweg->setObjectName(QStringLiteral("Rechenweg"));
+  Rechenweg->setShortcut(Qt::Key_F2);
+  addAction(Rechenweg);
+  connect(Rechenweg, &QAction::triggered, this, &TFormMain::RechenwegClick);
+  // A window of its own rather than a child of this one: beside a million characters in the
+  // text boxes, a child window's first showing took 90 ms, an own window's 40 ms.
+  RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
+  FormRechenweg = RechenwegWindow_.get();
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -225,6 +236,7 @@ void TFormMain::ApplyWindowState() {
   MemoInterLeaving->SetOvertypeOnly(Pipeline_.InterleavedEditable());
   GroupBox->setEnabled(Pipeline_.ModeGroupEnabled());
   ApplyRepairMarks();
+  if (FormRechenweg->isVisible()) FormRechenweg->Refresh();
   switch (Pipeline_.FocusTarget()) {
     case TFocusTarget::ftInput:
       MemoEingabe->setFocus();
@@ -252,8 +264,32 @@ bool TFormMain::ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event) {
     return true;
   }
   QToolTip::showText(event.globalPos(),
-                     ToQString(DescribeCodeWord(Pipeline_, Pipeline_.CodeWordOf(*index))), box);
+                     ToQString(DescribeCodeWord(Pipeline_, Pipeline_.CodeWordOf(*index))) +
+                         QStringLiteral("\nRechenweg: Doppelklick oder F2"),
+                     box);
   return true;
+}
+
+bool TFormMain::OpenRechenwegAt(TTextBox* box, const QPoint& point) {
+  const std::optional<std::size_t> index = box->CharacterAt(point);
+  if (!index) return false;
+  FormRechenweg->ShowWord(box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding,
+                          Pipeline_.CodeWordOf(*index));
+  return true;
+}
+
+// The word at the caret of the code word box or the de-interleaved box, else the first word.
+void TFormMain::RechenwegClick() {
+  QWidget* focus = QApplication::focusWidget();
+  for (TTextBox* box : {MemoRSC, MemoReInterleaving}) {
+    if (focus != box) continue;
+    const TWalkKind kind = box == MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding;
+    if (WalkableWords(Pipeline_, kind) == 0) break;
+    const std::size_t caret = box->CharacterIndexAt(box->textCursor().position());
+    FormRechenweg->ShowWord(kind, Pipeline_.CodeWordOf(caret));
+    return;
+  }
+  FormRechenweg->ShowWord(PreferredWalkKind(Pipeline_), 0);
 }
 
 void TFormMain::KeepFocusAwayFrom(TTextBox* box) {
@@ -363,7 +399,15 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
         KeepFocusAwayFrom(focused_by_press);
       }
       MemoEingabeMouseDown(mouse->button());
-      return right;
+      if (right) return true;
+      const bool code_word_box =
+          watched == MemoRSC->viewport() || watched == MemoReInterleaving->viewport();
+      if (event->type() == QEvent::MouseButtonDblClick && mouse->button() == Qt::LeftButton &&
+          code_word_box) {
+        return OpenRechenwegAt(watched == MemoRSC->viewport() ? MemoRSC : MemoReInterleaving,
+                               mouse->position().toPoint());
+      }
+      return false;
     }
     case QEvent::ContextMenu:
       return true;  // no context menu, also not from the menu key or Shift+F10

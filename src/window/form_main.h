@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "pipeline.h"
 
@@ -21,6 +23,7 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormRechenweg;
 class TShell;
 class TTextBox;
 struct TKeyStroke;
@@ -64,6 +67,10 @@ class TFormMain : public QMainWindow {
   QLineEdit* Edit = nullptr;
   // Explains the colours of the repair marks.
   QLabel* LabelLegende = nullptr;
+  // F2: the calculation of the code word at the caret, in its own window (created hidden,
+  // owned by this window).
+  QAction* Rechenweg = nullptr;
+  TFormRechenweg* FormRechenweg = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -73,6 +80,7 @@ class TFormMain : public QMainWindow {
   void HilfeClick();
   void InfoClick();
   void BeendenClick();
+  void RechenwegClick();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +105,8 @@ class TFormMain : public QMainWindow {
   bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
   // Gives the focus back to where it was before a right-button press moved it into `box`.
   void KeepFocusAwayFrom(TTextBox* box);
+  // Opens the Rechenweg for the code word under a double-click; false when none is there.
+  bool OpenRechenwegAt(TTextBox* box, const QPoint& point);
   bool FilterInputKey(QKeyEvent* event);
   bool TypeIntoInput(char32_t key);
   void MoveFocusByTab(const QKeyEvent& event);
@@ -107,6 +117,7 @@ class TFormMain : public QMainWindow {
   TShell& Shell_;
   QWidget* AboutBox_ = nullptr;
   TCodingPipeline Pipeline_;
+  std::unique_ptr<TFormRechenweg> RechenwegWindow_;
   bool Shown_ = false;
   // The box that the latest mouse press gave the focus to, until that press arrives, and the
   // widget that had the focus before.

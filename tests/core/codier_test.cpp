@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -92,7 +93,7 @@ using C = TDecoderCase;
 using V = TDecodeVerdict;
 constexpr TLocatorTrace None{};
 constexpr TLocatorTrace DZero{.D = 0};
-constexpr TLocatorTrace Disc(std::int32_t disc, std::int32_t root) {
+constexpr TLocatorTrace Disc(std::int32_t disc, std::optional<std::int32_t> root) {
   return {.Disc = disc, .Root = root};
 }
 
@@ -147,8 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Disc(8, 15),
                    V::CorrectedTwo,
                    {1, 25, 2, 3, 2}},
-        LocatorRow{
-            "BranchBNoRoot", {0, 27, 2, 23}, C::TwoErrorsB, Disc(27, -1), V::NoSquareRoot, {}},
+        LocatorRow{"BranchBNoRoot",
+                   {0, 27, 2, 23},
+                   C::TwoErrorsB,
+                   Disc(27, std::nullopt),
+                   V::NoSquareRoot,
+                   {}},
         LocatorRow{"BranchAOutside",
                    {22, 27, 16, 7},
                    C::TwoErrorsA,

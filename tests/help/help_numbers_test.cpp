@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "help_page.h"
@@ -100,8 +101,13 @@ TEST_P(HelpPageNumbers, EveryMarkHolds) {
   }
 }
 
+// The page of the Rechenweg window states the numbers of its example unmarked; its own test
+// (rechenweg_page_test.cpp) recomputes them with the Rechenweg of that word.
+constexpr std::string_view CheckedByItsOwnTest = "rechenweg.html";
+
 TEST_P(HelpPageNumbers, NoNumberIsUnmarked) {
   const THelpPage page = ReadHelpPage(GetParam());
+  if (page.Name == CheckedByItsOwnTest) GTEST_SKIP() << "checked by rechenweg_page_test.cpp";
   for (const std::u32string& number : Numbers(page.UnmarkedText)) {
     ADD_FAILURE() << page.Name << " shows the number " << ToUtf8(number)
                   << " outside any checked element";

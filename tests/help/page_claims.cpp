@@ -309,9 +309,9 @@ TSyndromes SyndromesOf(std::u32string_view command, std::u32string_view list) {
   return s;
 }
 
-std::int64_t Known(std::u32string_view command, std::int32_t value) {
-  if (value < 0) Malformed(command, "the locator did not compute this value");
-  return value;
+std::int64_t Known(std::u32string_view command, const std::optional<std::int32_t>& value) {
+  if (!value) Malformed(command, "the locator did not compute this value");
+  return *value;
 }
 
 }  // namespace

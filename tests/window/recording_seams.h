@@ -3,8 +3,11 @@
 // box or starting a viewer, they note what the windows asked for, so that a test can compare it.
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "dialogs.h"
 #include "shell.h"
@@ -23,6 +26,17 @@ class TRecordingDialogs final : public TDialogs {
   void ShowInformation(const QString& text) override {
     Messages.append({TKind::Information, text});
   }
+  // The file dialog answers with PdfFileName (nothing: cancelled) and notes what it suggested.
+  std::optional<QString> AskPdfFileName(const QString& suggested) override {
+    SuggestedPdfNames.append(suggested);
+    return PdfFileName;
+  }
+  // The print dialog lets AnswerPrint set up the printer and answers with its result; without
+  // one it is cancelled.
+  bool AskPrintSettings(QPrinter& printer) override {
+    ++PrintDialogs;
+    return AnswerPrint ? AnswerPrint(printer) : false;
+  }
 
   // One line per box, "Fehler: <text>" or "Informationen: <text>", named after the box titles.
   QStringList Log() const {
@@ -36,6 +50,10 @@ class TRecordingDialogs final : public TDialogs {
   }
 
   QList<TMessage> Messages;
+  std::optional<QString> PdfFileName;
+  QStringList SuggestedPdfNames;
+  std::function<bool(QPrinter&)> AnswerPrint;
+  int PrintDialogs = 0;
 };
 
 class TRecordingShell final : public TShell {

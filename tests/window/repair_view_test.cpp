@@ -250,7 +250,10 @@ void TRepairViewTest::tooltipNamesWordAndVerdict() {
   const QStringList lines = ToolTipOver(Box(qPrintable(box)), index).split(u'\n');
 
   QCOMPARE(lines.first(), first_line);
-  QVERIFY2(lines.last().startsWith(last_line), qPrintable(lines.last()));
+  // The verdict, then the way to the word's Rechenweg.
+  QVERIFY(lines.size() >= 3);
+  QVERIFY2(lines[lines.size() - 2].startsWith(last_line), qPrintable(lines[lines.size() - 2]));
+  QCOMPARE(lines.last(), QStringLiteral("Rechenweg: Doppelklick oder F2"));
 }
 
 void TRepairViewTest::tooltipDescribesTheRunOnScreen_data() {
@@ -263,18 +266,18 @@ void TRepairViewTest::tooltipDescribesTheRunOnScreen_data() {
       << true << 13
       << QStringLiteral(
              "Codewort 2\nSyndrome: S0 = 4, S1 = 4, S2 = 4, S3 = 4\nFall: ein "
-             "Fehler\nKorrigiert: Stelle 1 um 4.");
+             "Fehler\nKorrigiert: Stelle 1 um 4.\nRechenweg: Doppelklick oder F2");
   QTest::newRow("2-error run, 1-error code chosen, word 1")
       << true << 11
       << QStringLiteral(
              "Codewort 1\nSyndrome: S0 = 0, S1 = 0, S2 = 0, S3 = 0\nFall: kein "
-             "Fehler erkannt\nNichts zu korrigieren.");
+             "Fehler erkannt\nNichts zu korrigieren.\nRechenweg: Doppelklick oder F2");
   // Four words of six (word 1 with one error at its position 3), then the 2-error code chosen.
   QTest::newRow("1-error run, 2-error code chosen, word 3")
       << false << 13
       << QStringLiteral(
              "Codewort 3\nSyndrome: S0 = 0, S1 = 0\nFall: kein Fehler erkannt\n"
-             "Nichts zu korrigieren.");
+             "Nichts zu korrigieren.\nRechenweg: Doppelklick oder F2");
 }
 
 void TRepairViewTest::tooltipDescribesTheRunOnScreen() {

@@ -1,0 +1,94 @@
+#pragma once
+// The "Rechenweg": the calculation of one code word of a run, step by step and with its actual
+// numbers, for the student to follow. Every number comes from the codes' own traces
+// (TRSC::TraceEncode, TraceDecode and their single-error twins); this file only puts them into
+// words. The result is structured text without any toolkit: the window lays it out, and
+// PlainText gives it for the clipboard.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pipeline.h"
+
+namespace korvalin {
+
+enum class TWalkKind : std::uint8_t {
+  Encoding,  // a word of the code word box: how its check characters were computed
+  Decoding,  // a word of the de-interleaved box: how the decoder judged and repaired it
+};
+
+enum class TRunStyle : std::uint8_t {
+  Plain,
+  Index,   // written lowered: the 0 of S0
+  Power,   // written raised: the 2 of S1 squared
+  Strong,  // a result or verdict that the eye should find
+};
+
+struct TRun {
+  std::u32string Text;
+  TRunStyle Style = TRunStyle::Plain;
+  bool operator==(const TRun&) const = default;
+};
+
+using TLine = std::vector<TRun>;
+
+// A table of cells, the first row its head.
+using TTable = std::vector<std::vector<std::u32string>>;
+
+struct TStep {
+  std::u32string Heading;
+  TTable Table;  // shown before the lines; may be empty
+  std::vector<TLine> Lines;
+};
+
+// How the decoding of a word ended, compared with the word that was sent.
+enum class TWalkOutcome : std::uint8_t {
+  NotDecoded,      // "Decodieren" has not run yet
+  Clean,           // no error seen (and none was there, where the sent word is known)
+  Undetected,      // no error seen, but the word differs from the one sent
+  Corrected,       // corrected; without the sent word, right or wrong stays open
+  CorrectedRight,  // corrected back to the sent word
+  CorrectedWrong,  // changed into another word: more errors than the code corrects
+  NotCorrectable,  // found not correctable and left as received
+};
+
+struct TWalkthrough {
+  TWalkKind Kind = TWalkKind::Encoding;
+  std::size_t WordIndex = 0;  // 0-based
+  std::size_t WordCount = 0;  // 0: there is no word to show
+  std::u32string Title;
+  // The run's context, one line each: the code, the word's number, the word itself.
+  std::vector<std::u32string> Context;
+  std::vector<TStep> Steps;
+  // Decoding only: the decoder's report for the word (as the run made it) and the outcome.
+  std::optional<TWordReport> Report;
+  TWalkOutcome Outcome = TWalkOutcome::NotDecoded;
+};
+
+// How many words of `kind` the pipeline's current texts hold: the code words of the code word
+// box for Encoding, those of the de-interleaved box (a shorter last piece included) for
+// Decoding; 0 while the box is empty.
+std::size_t WalkableWords(const TCodingPipeline& pipeline, TWalkKind kind);
+
+// The kind to show when none is asked for: the decoding once the de-interleaved box holds text,
+// else the encoding.
+TWalkKind PreferredWalkKind(const TCodingPipeline& pipeline);
+
+// The walk-through of word `index` (0-based) of `kind`. Computes only that word, so it takes the
+// same time on a text of any length. An index beyond the last word gives the last word; when
+// there is no word, the result holds one step that says so and WordCount 0.
+TWalkthrough BuildWalkthrough(const TCodingPipeline& pipeline, TWalkKind kind, std::size_t index);
+
+// The walk-through as plain text: title, context, then each step with its table (cells
+// separated by tabs) and lines; indices and powers as Unicode sub- and superscript digits.
+std::u32string PlainText(const TWalkthrough& walkthrough);
+
+// A character as the walk-through shows it: the blank as an open box, a line break as an arrow,
+// any other character itself.
+std::u32string ShownCharacter(char32_t ch);
+
+}  // namespace korvalin

@@ -1,0 +1,244 @@
+#include "form_rechenweg.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include "dialogs.h"
+
+namespace korvalin {
+
+namespace {
+
+QString Escaped(const std::u32string& text) {
+  return QString::fromStdU32String(text).toHtmlEscaped();
+}
+
+QString RunHtml(const TRun& run) {
+  const QString text = Escaped(run.Text);
+  switch (run.Style) {
+    case TRunStyle::Index:
+      return QStringLiteral("<sub>") + text + QStringLiteral("</sub>");
+    case TRunStyle::Power:
+      return QStringLiteral("<sup>") + text + QStringLiteral("</sup>");
+    case TRunStyle::Strong:
+      return QStringLiteral("<b>") + text + QStringLiteral("</b>");
+    case TRunStyle::Plain:
+      break;
+  }
+  return text;
+}
+
+QString TableHtml(const TTable& table) {
+  QString html = QStringLiteral(
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+      "style=\"border-collapse:collapse\">");
+  for (std::size_t r = 0; r < table.size(); ++r) {
+    html += QStringLiteral("<tr>");
+    for (std::size_t c = 0; c < table[r].size(); ++c) {
+      const bool head = r == 0 || c == 0;
+      html += head ? QStringLiteral("<th>") : QStringLiteral("<td align=\"center\">");
+      html += Escaped(table[r][c]);
+      html += head ? QStringLiteral("</th>") : QStringLiteral("</td>");
+    }
+    html += QStringLiteral("</tr>");
+  }
+  return html + QStringLiteral("</table>");
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const char* name,
+                        const QString& tip) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setToolTip(tip);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+TFormRechenweg::TFormRechenweg(const TCodingPipeline& pipeline, TDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), Pipeline_(pipeline), Dialogs_(dialogs) {
+  CreateControls();
+}
+
+void TFormRechenweg::CreateControls() {
+  setObjectName(QStringLiteral("FormRechenweg"));
+  setWindowTitle(QStringLiteral("Rechenweg"));
+  TextRechenweg = new QTextBrowser(this);
+  TextRechenweg->setObjectName(QStringLiteral("TextRechenweg"));
+  TextRechenweg->setAccessibleName(QStringLiteral("Rechenweg"));
+  TextRechenweg->setOpenLinks(false);
+
+  BitBtnVoriges = MakeButton(this, QStringLiteral("&Voriges Wort"), "BitBtnVoriges",
+                             QStringLiteral("Das vorige Codewort (Alt+V, Strg+Bild auf)"));
+  BitBtnNaechstes = MakeButton(this, QStringLiteral("&N\u00e4chstes Wort"), "BitBtnNaechstes",
+                               QStringLiteral("Das n\u00e4chste Codewort (Alt+N, Strg+Bild ab)"));
+  BitBtnCodierung =
+      MakeButton(this, QStringLiteral("&Codierung"), "BitBtnCodierung",
+                 QStringLiteral("Wie die Pr\u00fcfzeichen dieses Worts berechnet wurden (Alt+C)"));
+  BitBtnDecodierung =
+      MakeButton(this, QStringLiteral("&Decodierung"), "BitBtnDecodierung",
+                 QStringLiteral("Wie der Decoder dieses Wort gepr\u00fcft hat (Alt+D)"));
+  BitBtnKopieren = MakeButton(this, QStringLiteral("Kop&ieren"), "BitBtnKopieren",
+                              QStringLiteral("Den Rechenweg als Text kopieren (Alt+I)"));
+  BitBtnDrucken = MakeButton(this, QStringLiteral("Dr&ucken..."), "BitBtnDrucken",
+                             QStringLiteral("Den Rechenweg drucken (Alt+U)"));
+  BitBtnPdf = MakeButton(this, QStringLiteral("Als &PDF speichern..."), "BitBtnPdf",
+                         QStringLiteral("Den Rechenweg als PDF-Datei speichern (Alt+P)"));
+  BitBtnSchliessen = MakeButton(this, QStringLiteral("&Schlie\u00dfen"), "BitBtnSchliessen",
+                                QStringLiteral("Das Fenster schlie\u00dfen (Alt+S, Esc)"));
+  for (QPushButton* button : {BitBtnCodierung, BitBtnDecodierung})
+    button->setCheckable(true);
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung})
+    buttons->addWidget(button);
+  buttons->addStretch();
+  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
+    buttons->addWidget(button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(TextRechenweg, 1);
+  layout->addLayout(buttons);
+  setTabOrder(TextRechenweg, BitBtnVoriges);
+
+  connect(BitBtnVoriges, &QPushButton::clicked, this, &TFormRechenweg::PreviousWord);
+  connect(BitBtnNaechstes, &QPushButton::clicked, this, &TFormRechenweg::NextWord);
+  connect(BitBtnCodierung, &QPushButton::clicked, this, &TFormRechenweg::ShowEncoding);
+  connect(BitBtnDecodierung, &QPushButton::clicked, this, &TFormRechenweg::ShowDecoding);
+  connect(BitBtnKopieren, &QPushButton::clicked, this, &TFormRechenweg::CopyText);
+  connect(BitBtnDrucken, &QPushButton::clicked, this, &TFormRechenweg::PrintText);
+  connect(BitBtnPdf, &QPushButton::clicked, this, &TFormRechenweg::SavePdf);
+  connect(BitBtnSchliessen, &QPushButton::clicked, this, &QWidget::close);
+  // Ctrl+Page Up/Down as in tabbed windows; the text itself keeps Page Up/Down for scrolling.
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
+          &TFormRechenweg::PreviousWord);
+  connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this), &QShortcut::activated,
+          this, &TFormRechenweg::NextWord);
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
+
+  resize(860, 680);
+}
+
+void TFormRechenweg::ShowWord(TWalkKind kind, std::size_t index) {
+  Show(kind, index);
+  show();
+  raise();
+  activateWindow();
+  TextRechenweg->setFocus();
+}
+
+void TFormRechenweg::Refresh() {
+  const TWalkKind kind = WalkableWords(Pipeline_, Walkthrough_.Kind) > 0
+                             ? Walkthrough_.Kind
+                             : PreferredWalkKind(Pipeline_);
+  Show(kind, Walkthrough_.WordIndex);
+}
+
+void TFormRechenweg::Show(TWalkKind kind, std::size_t index) {
+  Walkthrough_ = BuildWalkthrough(Pipeline_, kind, index);
+  TextRechenweg->setHtml(Html(Walkthrough_));
+  setWindowTitle(QString::fromStdU32String(Walkthrough_.Title));
+  const bool any = Walkthrough_.WordCount > 0;
+  BitBtnVoriges->setEnabled(any && Walkthrough_.WordIndex > 0);
+  BitBtnNaechstes->setEnabled(any && Walkthrough_.WordIndex + 1 < Walkthrough_.WordCount);
+  BitBtnCodierung->setEnabled(WalkableWords(Pipeline_, TWalkKind::Encoding) > 0);
+  BitBtnDecodierung->setEnabled(WalkableWords(Pipeline_, TWalkKind::Decoding) > 0);
+  BitBtnCodierung->setChecked(any && kind == TWalkKind::Encoding);
+  BitBtnDecodierung->setChecked(any && kind == TWalkKind::Decoding);
+  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf})
+    button->setEnabled(any);
+}
+
+void TFormRechenweg::PreviousWord() {
+  if (Walkthrough_.WordIndex > 0) Show(Walkthrough_.Kind, Walkthrough_.WordIndex - 1);
+}
+
+void TFormRechenweg::NextWord() {
+  if (Walkthrough_.WordIndex + 1 < Walkthrough_.WordCount) {
+    Show(Walkthrough_.Kind, Walkthrough_.WordIndex + 1);
+  }
+}
+
+void TFormRechenweg::ShowEncoding() {
+  Show(TWalkKind::Encoding, Walkthrough_.WordIndex);
+}
+
+void TFormRechenweg::ShowDecoding() {
+  Show(TWalkKind::Decoding, Walkthrough_.WordIndex);
+}
+
+void TFormRechenweg::CopyText() {
+  QApplication::clipboard()->setText(QString::fromStdU32String(PlainText(Walkthrough_)));
+}
+
+void TFormRechenweg::PrintTo(QPrinter& printer) const {
+  QTextDocument document;
+  document.setHtml(Html(Walkthrough_));
+  document.print(&printer);
+}
+
+void TFormRechenweg::PrintText() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(QString::fromStdU32String(Walkthrough_.Title));
+  if (!Dialogs_.AskPrintSettings(printer)) return;
+  PrintTo(printer);
+}
+
+void TFormRechenweg::SavePdf() {
+  const QString suggested = QDir::home().filePath(QStringLiteral("Rechenweg-%1-Codewort-%2.pdf")
+                                                      .arg(Walkthrough_.Kind == TWalkKind::Encoding
+                                                               ? QStringLiteral("Codierung")
+                                                               : QStringLiteral("Decodierung"))
+                                                      .arg(Walkthrough_.WordIndex + 1));
+  std::optional<QString> name = Dialogs_.AskPdfFileName(suggested);
+  if (!name) return;
+  if (QFileInfo(*name).suffix().isEmpty()) *name += QStringLiteral(".pdf");
+  // The printer does not tell when it cannot write its file: try the file first, then look at it.
+  QFile probe(*name);
+  const bool writable = probe.open(QIODevice::WriteOnly | QIODevice::Truncate);
+  probe.close();
+  if (writable) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*name);
+    printer.setDocName(QString::fromStdU32String(Walkthrough_.Title));
+    PrintTo(printer);
+  }
+  if (!writable || QFileInfo(*name).size() == 0) {
+    Dialogs_.ShowError(QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.").arg(*name));
+  }
+}
+
+QString TFormRechenweg::Html(const TWalkthrough& walkthrough) {
+  QString html =
+      QStringLiteral("<html><body><h2>") + Escaped(walkthrough.Title) + QStringLiteral("</h2><p>");
+  for (std::size_t i = 0; i < walkthrough.Context.size(); ++i) {
+    if (i > 0) html += QStringLiteral("<br>");
+    html += Escaped(walkthrough.Context[i]);
+  }
+  html += QStringLiteral("</p>");
+  for (const TStep& step : walkthrough.Steps) {
+    html += QStringLiteral("<h3>") + Escaped(step.Heading) + QStringLiteral("</h3>");
+    if (!step.Table.empty()) html += TableHtml(step.Table);
+    for (const TLine& line : step.Lines) {
+      html += QStringLiteral("<p>");
+      for (const TRun& run : line)
+        html += RunHtml(run);
+      html += QStringLiteral("</p>");
+    }
+  }
+  return html + QStringLiteral("</body></html>");
+}
+
+}  // namespace korvalin

@@ -1,0 +1,66 @@
+#pragma once
+// The "Rechenweg" window: the calculation of one code word of the run, step by step. It reads
+// the main window's pipeline, asks walkthrough.h for the steps of one word and lays them out as
+// HTML; it computes nothing itself. One instance, created hidden with the main window, shown
+// and reused for every word; it is not modal.
+
+#include <QWidget>
+#include <cstddef>
+
+#include "walkthrough.h"
+
+class QPrinter;
+class QPushButton;
+class QTextBrowser;
+
+namespace korvalin {
+
+class TDialogs;
+
+class TFormRechenweg : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `pipeline` and `dialogs` must outlive the window.
+  TFormRechenweg(const TCodingPipeline& pipeline, TDialogs& dialogs, QWidget* parent = nullptr);
+
+  // Shows word `index` (0-based) of `kind`, and brings the window to the front.
+  void ShowWord(TWalkKind kind, std::size_t index);
+  // Builds the shown word again from the pipeline's current texts, after a step of the run.
+  void Refresh();
+
+  const TWalkthrough& Walkthrough() const { return Walkthrough_; }
+
+  // The walk-through as the window lays it out.
+  static QString Html(const TWalkthrough& walkthrough);
+
+  QTextBrowser* TextRechenweg = nullptr;
+  QPushButton* BitBtnVoriges = nullptr;
+  QPushButton* BitBtnNaechstes = nullptr;
+  QPushButton* BitBtnCodierung = nullptr;
+  QPushButton* BitBtnDecodierung = nullptr;
+  QPushButton* BitBtnKopieren = nullptr;
+  QPushButton* BitBtnDrucken = nullptr;
+  QPushButton* BitBtnPdf = nullptr;
+  QPushButton* BitBtnSchliessen = nullptr;
+
+ public slots:
+  void PreviousWord();
+  void NextWord();
+  void ShowEncoding();
+  void ShowDecoding();
+  void CopyText();
+  void PrintText();
+  void SavePdf();
+
+ private:
+  void CreateControls();
+  void Show(TWalkKind kind, std::size_t index);
+  void PrintTo(QPrinter& printer) const;
+
+  const TCodingPipeline& Pipeline_;
+  TDialogs& Dialogs_;
+  TWalkthrough Walkthrough_;
+};
+
+}  // namespace korvalin

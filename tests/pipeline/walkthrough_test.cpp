@@ -1,0 +1,457 @@
+#include "walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "pipeline.h"
+
+namespace korvalin {
+namespace {
+
+std::string Utf8(std::u32string_view text) {
+  std::string out;
+  for (const char32_t ch : text) {
+    if (ch < 0x80) {
+      out += static_cast<char>(ch);
+    } else if (ch < 0x800) {
+      out += static_cast<char>(0xC0 | (ch >> 6));
+      out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else if (ch < 0x10000) {
+      out += static_cast<char>(0xE0 | (ch >> 12));
+      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (ch & 0x3F));
+    } else {
+      out += static_cast<char>(0xF0 | (ch >> 18));
+      out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (ch & 0x3F));
+    }
+  }
+  return out;
+}
+
+// A run through "Codieren" and "Interleaving"; `damage` then overtypes characters of code word
+// `word` at its positions (the interleaved text reads the words column by column).
+struct TDamage {
+  std::size_t Word;
+  std::size_t Pos;
+  char32_t Ch;
+};
+
+TCodingPipeline RunWith(bool two_error_mode, std::u32string input,
+                        const std::vector<TDamage>& damage, bool decode = true) {
+  TCodingPipeline pipeline;
+  pipeline.Start(two_error_mode);
+  pipeline.SetInputText(std::move(input));
+  pipeline.Step();
+  pipeline.Step();
+  std::u32string interleaved = pipeline.InterleavedText();
+  const std::size_t words = pipeline.CodeText().size() / pipeline.CodeLength();
+  for (const TDamage& d : damage)
+    interleaved[d.Pos * words + d.Word] = d.Ch;
+  pipeline.SetInterleavedText(interleaved);
+  pipeline.Step();
+  if (decode) pipeline.Step();
+  return pipeline;
+}
+
+bool Holds(const std::u32string& text, std::u32string_view part) {
+  return text.find(part) != std::u32string::npos;
+}
+
+#define EXPECT_HOLDS(text, part) \
+  EXPECT_TRUE(Holds(text, part)) << "missing: " << Utf8(part) << "\nin:\n" << Utf8(text)
+
+TEST(Walkthrough, EncodingOfHalloShowsItsSumsNumeratorsAndProofs) {
+  const TCodingPipeline pipeline = RunWith(true, U"HALLO", {});
+  const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Encoding, 0);
+  const std::u32string text = PlainText(walk);
+  EXPECT_EQ(walk.Title, U"Rechenweg: Codierung von Codewort 1");
+  EXPECT_EQ(walk.WordCount, 1u);
+  EXPECT_HOLDS(text, U"Codewort: \u201eJGBGHALLO\u2423\u2423\u2423\u201c");
+  EXPECT_HOLDS(text, U"T\u2080 = 7 + 0 + 11 + 11 + 14 + 30 + 30 + 30 = 133 \u2261 9 (mod 31)");
+  EXPECT_HOLDS(text, U"also T\u2081 = 5");
+  EXPECT_HOLDS(text, U"also T\u2082 = 29");
+  EXPECT_HOLDS(text, U"also T\u2083 = 10");
+  EXPECT_HOLDS(text,
+               U"= 11\u00b75 + 10 \u2212 6\u00b79 \u2212 6\u00b729 = \u2212163 \u2261 23 (mod 31)");
+  EXPECT_HOLDS(
+      text, U"c\u2080 = 23 : 6 = 9, denn 9\u00b76 = 54 \u2261 23 (mod 31); Zeichen \u201eJ\u201c");
+  EXPECT_HOLDS(text, U"c\u2081 = 12 : 2 = 6, denn 6\u00b72 = 12; Zeichen \u201eG\u201c");
+  EXPECT_HOLDS(text, U"c\u2082 = 2 : 2 = 1, denn 1\u00b72 = 2; Zeichen \u201eB\u201c");
+  EXPECT_HOLDS(text,
+               U"c\u2083 = 5 : 6 = 6, denn 6\u00b76 = 36 \u2261 5 (mod 31); Zeichen \u201eG\u201c");
+  for (const char32_t* k : {U"k = 0: ", U"k = 1: ", U"k = 2: ", U"k = 3: "})
+    EXPECT_HOLDS(text, k);
+  EXPECT_EQ(text.find(U"nicht teilbar"), std::u32string::npos);
+}
+
+TEST(Walkthrough, EncodingOfTheSingleErrorCode) {
+  const TCodingPipeline pipeline = RunWith(false, U"HALL", {});
+  const std::u32string text = PlainText(BuildWalkthrough(pipeline, TWalkKind::Encoding, 0));
+  EXPECT_HOLDS(text,
+               U"c\u2080 = T\u2081 \u2212 T\u2080 = 20 \u2212 29 = \u22129 \u2261 22 (mod 31), "
+               U"also c\u2080 = 22; Zeichen \u201eW\u201c");
+  EXPECT_HOLDS(text, U"c\u2081 = \u2212T\u2081 = \u221220 \u2261 11 (mod 31), also c\u2081 = 11");
+  EXPECT_HOLDS(text,
+               U"k = 1: 0\u00b722 + 1\u00b711 + 2\u00b77 + 3\u00b70 + 4\u00b711 + 5\u00b711 = "
+               U"124 \u2261 0 (mod 31): teilbar");
+  EXPECT_EQ(text.find(U"k = 2"), std::u32string::npos);
+}
+
+struct DecodingRow {
+  const char* name;
+  bool two_error_mode;
+  std::u32string input;
+  std::vector<TDamage> damage;
+  std::vector<std::u32string> lines;  // each must appear in the plain text
+  TDecodeVerdict verdict;
+  TWalkOutcome outcome;
+  friend void PrintTo(const DecodingRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class WalkthroughDecoding : public ::testing::TestWithParam<DecodingRow> {};
+
+TEST_P(WalkthroughDecoding, ShowsTheNumbersAndTheVerdict) {
+  const DecodingRow& row = GetParam();
+  const TCodingPipeline pipeline = RunWith(row.two_error_mode, row.input, row.damage);
+  const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
+  const std::u32string text = PlainText(walk);
+  for (const std::u32string& line : row.lines)
+    EXPECT_HOLDS(text, line);
+  ASSERT_TRUE(walk.Report.has_value());
+  EXPECT_EQ(walk.Report->Verdict, row.verdict);
+  EXPECT_EQ(walk.Report->Verdict, pipeline.WordReports()[0].Verdict);
+  EXPECT_EQ(walk.Outcome, row.outcome);
+}
+
+using V = TDecodeVerdict;
+using O = TWalkOutcome;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WalkthroughDecoding,
+    ::testing::Values(
+        DecodingRow{"Clean",
+                    true,
+                    U"HALLO",
+                    {},
+                    {U"Kein Zeichen weicht vom gesendeten Wort ab.", U"kein Fehler erkannt",
+                     U"fehlerfrei \u00fcbertragen"},
+                    V::Clean,
+                    O::Clean},
+        DecodingRow{"OneErrorAt5",
+                    true,
+                    U"HALLO",
+                    {{0, 5, U'Z'}},
+                    {U"also S\u2080 = 25", U"also S\u2081 = 1", U"also S\u2082 = 5",
+                     U"also S\u2083 = 25", U"also D = 0",
+                     U"p = S\u2081 : S\u2080 = 1 : 25 = 5, denn 5\u00b725 = 125 \u2261 1 (mod 31)",
+                     U"Stelle 5: \u201eZ\u201c 25 \u2212 25 = 0 \u2192 \u201eA\u201c",
+                     U"richtig korrigiert"},
+                    V::CorrectedOne,
+                    O::CorrectedRight},
+        DecodingRow{"OneErrorAtZero",
+                    true,
+                    U"HALLO",
+                    {{0, 0, U'A'}},
+                    {U"also S\u2080 = 22", U"ein Fehler an Stelle 0", U"richtig korrigiert"},
+                    V::CorrectedOne,
+                    O::CorrectedRight},
+        DecodingRow{
+            "BranchA0And11",
+            true,
+            U"HALLO",
+            {{0, 0, U'A'}, {0, 11, U'Q'}},
+            {U"also S\u2080 = 8", U"also S\u2081 = 1", U"also S\u2082 = 11", U"also S\u2083 = 28",
+             U"also D = 6", U"zwei Fehler, Fall A",
+             U"L = (S\u2081\u00b7S\u2082 \u2212 S\u2080\u00b7S\u2083) : D = 4 : 6 = 11",
+             U"M = (S\u2083 \u2212 S\u2082\u00b7L) : S\u2081 = 0 : 1 = 0",
+             U"H = L : 2 = 11 : 2 = 21, denn 21\u00b72 = 42 \u2261 11 (mod 31)", U"also \u0394 = 7",
+             U"10\u00b2 \u2261 7; also r = 10",
+             U"p\u2081 = H + r = 21 + 10 = 31 \u2261 0 (mod 31), also 0",
+             U"p\u2082 = L \u2212 p\u2081 = 11 \u2212 0 = 11",
+             U"= 1 : 11 = 17, denn 17\u00b711 = 187 \u2261 1 (mod 31)",
+             U"e\u2081 = S\u2080 \u2212 e\u2082 = 8 \u2212 17 = \u22129 \u2261 22 (mod 31), "
+             U"also 22",
+             U"richtig korrigiert"},
+            V::CorrectedTwo,
+            O::CorrectedRight},
+        DecodingRow{
+            "BranchB0And1",
+            true,
+            U"HALLO",
+            {{0, 0, U'A'}, {0, 1, U'P'}},
+            {U"zwei Fehler, Fall B", U"= 19 : 14 = 8", U"also r = 15",
+             U"p\u2081 = S\u2082 : (2\u00b7S\u2081) + r = 16 + 15 = 31 \u2261 0 (mod 31)",
+             U"p\u2082 = S\u2082 : S\u2081 \u2212 p\u2081 = 1 \u2212 0 = 1", U"richtig korrigiert"},
+            V::CorrectedTwo,
+            O::CorrectedRight},
+        DecodingRow{
+            "BranchC1And2",
+            true,
+            U"HALLO",
+            {{0, 1, U'A'}, {0, 2, U'E'}},
+            {U"also S\u2080 = 28", U"also S\u2081 = 0", U"zwei Fehler, Fall C",
+             U"S\u2083\u00b2 : (4\u00b7S\u2082\u00b2) = 14 : 20 = 10",
+             U"S\u2082 : S\u2080 = 6 : 28 = 29", U"also \u0394 = 8", U"also r = 15",
+             U"p\u2081 = S\u2083 : (2\u00b7S\u2082) + r = 17 + 15 = 32 \u2261 1 (mod 31)",
+             U"p\u2082 = \u2212S\u2082 : (S\u2080\u00b7p\u2081) = \u221229 \u2261 2 (mod 31)",
+             U"richtig korrigiert"},
+            V::CorrectedTwo,
+            O::CorrectedRight},
+        DecodingRow{"ThreeErrorsMiscorrected",
+                    true,
+                    U"HALLO",
+                    {{0, 1, U'Q'}, {0, 3, U'X'}, {0, 6, U'P'}},
+                    {U"also S\u2080 = 0", U"also S\u2081 = 23", U"also S\u2082 = 28",
+                     U"also S\u2083 = 0", U": (4\u00b7S\u2081\u00b2) = 4 : 8 = 16", U"also r = 4",
+                     U"Daten: \u201eHAPLO\u2423A\u2423\u201c",
+                     U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
+                    V::CorrectedTwo,
+                    O::CorrectedWrong},
+        DecodingRow{"ThreeErrorsUnseen",
+                    true,
+                    U"HALLO",
+                    {{0, 5, U'R'}, {0, 6, U'I'}, {0, 7, U'?'}},
+                    {U"also S\u2082 = 3", U"also S\u2083 = 23", U"Fehler nicht erkannt"},
+                    V::Clean,
+                    O::Undetected},
+        DecodingRow{"NoSquareRoot",
+                    true,
+                    U"HALLO",
+                    {{0, 4, U'A'}, {0, 5, U'B'}, {0, 6, U'C'}},
+                    {U"15\u00b2 \u2261 8; 16 bis 30 ergeben dieselben Quadrate wieder. Keine "
+                     U"Wurzel: 24 ist kein Quadrat in GF(31).",
+                     U"nicht korrigierbar: keine Wurzel der Diskriminante"},
+                    V::NoSquareRoot,
+                    O::NotCorrectable},
+        DecodingRow{
+            "LocationOutside",
+            true,
+            U"HALLO",
+            {{0, 1, U'A'}, {0, 2, U'A'}, {0, 3, U'A'}},
+            {U"p\u2081 = H + r = 2 + 12 = 14", U"Eine Stelle liegt au\u00dferhalb des Wortes",
+             U"nicht korrigierbar: eine berechnete Stelle liegt au\u00dferhalb"},
+            V::LocationOutsideWord,
+            O::NotCorrectable},
+        DecodingRow{"EqualLocations",
+                    true,
+                    U"HALLO",
+                    {{0, 4, U'A'}, {0, 5, U'E'}, {0, 6, U'B'}},
+                    {U"p\u2082 \u2212 p\u2081 = 0 \u2212 0 = 0", U"Beide Stellen sind gleich",
+                     U"nicht korrigierbar: beide berechneten Stellen sind gleich"},
+                    V::EqualLocations,
+                    O::NotCorrectable},
+        DecodingRow{"SingleCodeOneError",
+                    false,
+                    U"HALL",
+                    {{0, 3, U'B'}},
+                    {U"also S\u2080 = 1", U"also S\u2081 = 3", U"S\u2080 = 1 \u2260 0: ein Fehler",
+                     U"p = S\u2081 : S\u2080 = 3 : 1 = 3", U"richtig korrigiert"},
+                    V::CorrectedOne,
+                    O::CorrectedRight},
+        DecodingRow{"SingleCodeMiscorrection",
+                    false,
+                    U"HALL",
+                    {{0, 2, U'B'}, {0, 3, U'E'}},
+                    {U"p = S\u2081 : S\u2080 = ", U"Stelle 0: \u201eW\u201c",
+                     U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
+                    V::CorrectedOne,
+                    O::CorrectedWrong},
+        DecodingRow{"SingleCodeOutside",
+                    false,
+                    U"HALL",
+                    {{0, 2, U'B'}, {0, 3, U'I'}},
+                    {U"Stelle 6 liegt au\u00dferhalb des Wortes",
+                     U"nicht korrigierbar: eine berechnete Stelle liegt au\u00dferhalb"},
+                    V::LocationOutsideWord,
+                    O::NotCorrectable},
+        DecodingRow{"SingleCodeUnseen",
+                    false,
+                    U"HALL",
+                    {{0, 2, U'D'}, {0, 3, U'E'}},
+                    {U"S\u2080 = 0: kein Fehler erkannt", U"Fehler nicht erkannt"},
+                    V::Clean,
+                    O::Undetected}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Every word of random runs with bursts: the walk-through reports what the run's decoder did to
+// that word, names each correction it made, and calls a word right only when its data came back.
+TEST(Walkthrough, AgreesWithTheRunOnEveryWordOfDamagedRuns) {
+  std::mt19937 rng(12);
+  std::uniform_int_distribution<int> letter(0, 30);
+  for (const bool two : {true, false}) {
+    for (int round = 0; round < 20; ++round) {
+      std::u32string input(40 + static_cast<std::size_t>(round) * 7, U' ');
+      for (char32_t& ch : input)
+        ch = CharOf(static_cast<std::uint8_t>(letter(rng)));
+      TCodingPipeline pipeline;
+      pipeline.Start(two);
+      pipeline.SetInputText(input);
+      pipeline.Step();
+      pipeline.Step();
+      std::u32string interleaved = pipeline.InterleavedText();
+      std::uniform_int_distribution<std::size_t> start(0, interleaved.size() - 1);
+      const std::size_t from = start(rng);
+      const std::size_t burst = static_cast<std::size_t>(round % 5) * 8 + 3;
+      for (std::size_t i = from; i < std::min(interleaved.size(), from + burst); ++i)
+        interleaved[i] = CharOf(static_cast<std::uint8_t>(letter(rng)));
+      pipeline.SetInterleavedText(interleaved);
+      pipeline.Step();
+      pipeline.Step();
+      const std::size_t n = pipeline.CodeLength();
+      const std::size_t data_length = pipeline.DataLength();
+      const std::size_t words = WalkableWords(pipeline, TWalkKind::Decoding);
+      ASSERT_EQ(words, pipeline.WordReports().size());
+      for (std::size_t w = 0; w < words; ++w) {
+        const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, w);
+        const TWordReport& run = pipeline.WordReports()[w];
+        ASSERT_TRUE(walk.Report.has_value());
+        ASSERT_EQ(walk.Report->Verdict, run.Verdict);
+        ASSERT_EQ(walk.Report->Case, run.Case);
+        const std::u32string text = PlainText(walk);
+        if (run.Corrected()) {
+          for (std::size_t i = 0; i < run.LocatedCount; ++i) {
+            const std::string pos = std::to_string(run.Located[i].Pos);
+            ASSERT_TRUE(Holds(text, U"Stelle " + std::u32string(pos.begin(), pos.end()) + U": "))
+                << Utf8(text);
+          }
+        }
+        const std::u32string_view sent_data =
+            std::u32string_view(pipeline.CodeText()).substr(w * n + n - data_length, data_length);
+        const std::u32string got = (pipeline.OutputText() + std::u32string(data_length, U' '))
+                                       .substr(w * data_length, data_length);
+        if (walk.Outcome == TWalkOutcome::CorrectedRight || walk.Outcome == TWalkOutcome::Clean) {
+          // The output drops the filler blanks at the end; compare what is there.
+          for (std::size_t i = 0;
+               i < data_length && w * data_length + i < pipeline.OutputText().size(); ++i)
+            ASSERT_EQ(SymbolOf(got[i]), SymbolOf(sent_data[i])) << Utf8(text);
+        }
+        if (walk.Outcome == TWalkOutcome::CorrectedWrong) {
+          ASSERT_TRUE(run.Corrected());
+        }
+        if (walk.Outcome == TWalkOutcome::NotCorrectable) {
+          ASSERT_TRUE(run.CountedUncorrectable());
+        }
+      }
+    }
+  }
+}
+
+// Every one-error pattern and every pair of positions (each error value for the first, a
+// changing one for the second) of a code word in both codes: the walk-through locates exactly
+// the damaged positions, lists a correction for each and calls the word right.
+TEST(Walkthrough, LocatesEveryOneAndTwoErrorPattern) {
+  for (const bool two : {true, false}) {
+    const std::u32string input = two ? U"HALLO, W" : U"HALL";
+    const std::size_t n = two ? TRSC::CodeLength : TRSC1::CodeLength;
+    const std::size_t capacity = two ? 2 : 1;
+    const std::u32string sent = RunWith(two, input, {}).CodeText();
+    for (std::size_t p = 0; p < n; ++p) {
+      for (std::int32_t e = 1; e < 31; ++e) {
+        for (std::size_t q = p; q < n; ++q) {
+          if (q > p && capacity < 2) break;
+          std::vector<TDamage> damage = {
+              {0, p, CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(sent[p]) + e)))}};
+          if (q > p) {
+            const std::int32_t f = 1 + static_cast<std::int32_t>((p * 7 + q * 3 + e) % 30);
+            damage.push_back(
+                {0, q, CharOf(static_cast<std::uint8_t>(Reduce31(SymbolOf(sent[q]) + f)))});
+          }
+          const TCodingPipeline pipeline = RunWith(two, input, damage);
+          const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
+          ASSERT_EQ(walk.Outcome, TWalkOutcome::CorrectedRight) << p << " " << q << " " << e;
+          ASSERT_EQ(walk.Report->LocatedCount, damage.size());
+          const std::u32string text = PlainText(walk);
+          for (const TDamage& d : damage) {
+            const std::string pos = std::to_string(d.Pos);
+            ASSERT_TRUE(Holds(text, U"Stelle " + std::u32string(pos.begin(), pos.end()) + U": "))
+                << Utf8(text);
+          }
+        }
+      }
+    }
+  }
+}
+
+TEST(Walkthrough, BeforeDecodingShowsTheSyndromesButNoDecision) {
+  const TCodingPipeline pipeline = RunWith(true, U"HALLO", {{0, 5, U'Z'}}, false);
+  const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
+  const std::u32string text = PlainText(walk);
+  EXPECT_HOLDS(text, U"also S\u2080 = 25");
+  EXPECT_HOLDS(text, U"sobald \u201eDecodieren\u201c gelaufen ist");
+  EXPECT_EQ(text.find(U"korrigiert"), std::u32string::npos);
+  EXPECT_FALSE(walk.Report.has_value());
+  EXPECT_EQ(walk.Outcome, TWalkOutcome::NotDecoded);
+}
+
+TEST(Walkthrough, WithoutWordsSaysWhatToDo) {
+  TCodingPipeline pipeline;
+  pipeline.Start(true);
+  for (const TWalkKind kind : {TWalkKind::Encoding, TWalkKind::Decoding}) {
+    const TWalkthrough walk = BuildWalkthrough(pipeline, kind, 3);
+    EXPECT_EQ(walk.WordCount, 0u);
+    ASSERT_EQ(walk.Steps.size(), 1u);
+    EXPECT_EQ(walk.Steps[0].Heading, U"Noch kein Codewort");
+  }
+  EXPECT_EQ(PreferredWalkKind(pipeline), TWalkKind::Encoding);
+}
+
+TEST(Walkthrough, CountsWordsAndKeepsTheIndexInRange) {
+  TCodingPipeline pipeline = RunWith(true, std::u32string(50, U'A'), {}, false);  // 7 words
+  EXPECT_EQ(WalkableWords(pipeline, TWalkKind::Encoding), 7u);
+  EXPECT_EQ(WalkableWords(pipeline, TWalkKind::Decoding), 7u);
+  EXPECT_EQ(PreferredWalkKind(pipeline), TWalkKind::Decoding);
+  const TWalkthrough last = BuildWalkthrough(pipeline, TWalkKind::Encoding, 99);
+  EXPECT_EQ(last.WordIndex, 6u);
+  EXPECT_EQ(last.Context[1], U"Codewort 7 von 7");
+}
+
+// After a run the mode may be switched for the next one; the run's texts are still those of
+// the code they were made with.
+TEST(Walkthrough, UsesTheCodeOfTheRunAfterTheModeIsSwitched) {
+  TCodingPipeline pipeline = RunWith(true, U"HALLO", {{0, 5, U'Z'}});
+  pipeline.SetTwoErrorMode(false);
+  const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
+  EXPECT_EQ(walk.WordCount, 1u);
+  EXPECT_EQ(walk.Context[0].substr(0, 24), U"Code: 2-Fehler-Korrektur");
+  EXPECT_HOLDS(PlainText(walk), U"richtig korrigiert");
+}
+
+// The characters of the user's text are shown as they are, never read as markup.
+TEST(Walkthrough, ShowsTheUsersCharactersVerbatim) {
+  const TCodingPipeline pipeline = RunWith(true, U"A_B*C^D*", {});
+  const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Encoding, 0);
+  EXPECT_EQ(walk.Context[2],
+            U"Codewort: \u201e" + pipeline.CodeText().substr(0, 4) + U"A_B*C^D*\u201c");
+  EXPECT_HOLDS(PlainText(walk), U"A_B*C^D*");
+}
+
+TEST(Walkthrough, PlainTextLowersIndicesAndRaisesPowers) {
+  TWalkthrough walk;
+  walk.Title = U"T";
+  walk.Steps.push_back({U"H",
+                        {{U"a", U"b"}, {U"c", U"d"}},
+                        {{{U"S", TRunStyle::Plain},
+                          {U"1", TRunStyle::Index},
+                          {U"2", TRunStyle::Power},
+                          {U" x", TRunStyle::Plain},
+                          {U"j", TRunStyle::Index},
+                          {U"ab", TRunStyle::Power},
+                          {U" = 5", TRunStyle::Strong}}}});
+  EXPECT_EQ(PlainText(walk), U"T\n\nH\na\tb\nc\td\nS\u2081\u00b2 x\u2c7c^ab = 5\n");
+}
+
+TEST(Walkthrough, ShownCharacterMakesBlanksAndBreaksVisible) {
+  EXPECT_EQ(ShownCharacter(U' '), U"\u2423");
+  EXPECT_EQ(ShownCharacter(U'\n'), U"\u21b5");
+  EXPECT_EQ(ShownCharacter(U'\t'), U"\ufffd");
+  EXPECT_EQ(ShownCharacter(U'A'), U"A");
+  EXPECT_EQ(ShownCharacter(U'\u00e4'), U"\u00e4");
+}
+
+}  // namespace
+}  // namespace korvalin
