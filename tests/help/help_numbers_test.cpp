@@ -65,10 +65,10 @@ bool IsLetter(char32_t ch) {
 }
 
 // The digit runs of a text that are numbers, not part of a name such as S1, x0, F2 or 2W, nor
-// of the names of the two codes and of the arithmetic.
+// of the names of the two codes, of the arithmetic and of the key that resets the zoom.
 std::vector<std::u32string> Numbers(std::u32string text) {
   for (const std::u32string name : {U"1-Fehler-Korrektur", U"2-Fehler-Korrektur", U"GF(31)",
-                                    U"modulo 31", U"Modulo 31", U"(mod 31)"}) {
+                                    U"modulo 31", U"Modulo 31", U"(mod 31)", U"Strg+0"}) {
     std::u32string kept;
     std::size_t from = 0;
     for (std::size_t at; (at = text.find(name, from)) != std::u32string::npos;) {
