@@ -3,7 +3,7 @@
 # hallo, encodes and interleaves it, overtypes the A (position 6) with Z, de-interleaves and
 # decodes, then reads the output box and the statistics line back through the clipboard; then
 # drives the menu.
-# Usage: road_of_hallo.sh PROGRAM   (run under xvfb-run)
+# Usage: road_of_hallo.sh PROGRAM   (run under on_virtual_display.sh)
 set -euo pipefail
 program=$1
 menu_bar=20  # about the height of the menu bar above the client area

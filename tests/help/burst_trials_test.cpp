@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gf31.h"
+#include "help_page.h"
 
 namespace korvalin {
 namespace {
@@ -126,7 +127,8 @@ TEST(ChartNumbers, TheChartPageQuotesTheChartText) {
   ASSERT_TRUE(page) << "cannot read diagramm.html";
   std::stringstream html;
   html << page.rdbuf();
-  const std::string text = html.str();
+  // The numbers stand in marked elements; what the reader sees is the page's visible text.
+  const std::string text = ToUtf8(VisibleText(FromUtf8(html.str())));
   const std::string chart_text(ChartText.begin(), ChartText.end());  // ASCII
   EXPECT_NE(text.find(chart_text), std::string::npos);
   const std::size_t single_words = (ChartText.size() + 3) / 4;
@@ -135,7 +137,8 @@ TEST(ChartNumbers, TheChartPageQuotesTheChartText) {
                                     std::to_string(single_words) + " Codew\u00f6rter",
                                     std::to_string(double_words) + " Codew\u00f6rter",
                                     "W = " + std::to_string(single_words) + " Zeichen",
-                                    "2W = " + std::to_string(2 * double_words) + " Zeichen"}) {
+                                    "2W = 2 \u00b7 " + std::to_string(double_words) + " = " +
+                                        std::to_string(2 * double_words) + " Zeichen"}) {
     EXPECT_NE(text.find(quoted), std::string::npos) << quoted;
   }
 }

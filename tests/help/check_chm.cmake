@@ -2,7 +2,8 @@
 #   - chmls lists every page of the help folder, the style sheet, the contents, the index and
 #     the chart;
 #   - every link of the pages, the contents and the index leads to a file inside the help file,
-#     and the contents name every page;
+#     a jump to a place in another page to an id that page has, and the contents name every
+#     page;
 #   - the chart inside is the one this build drew, byte for byte (chmls extract);
 #   - CHMLib, the library the help viewers on Linux read CHM files with, extracts every file
 #     byte for byte as it was handed to the compiler (extract_chmLib);
@@ -74,6 +75,14 @@ foreach(source IN LISTS pages ITEMS Korvalin.hhc Korvalin.hhk)
     endif()
     if(NOT target IN_LIST inside)
       list(APPEND failures "${source} links to ${target}, which is not in the help file")
+    elseif(attribute MATCHES "#([^\"]+)\"$")
+      # A jump to a place in another page: that page must have an element with this id.
+      set(anchor "${CMAKE_MATCH_1}")
+      file(READ ${HELP_SOURCE_DIR}/${target} target_text)
+      string(FIND "${target_text}" "id=\"${anchor}\"" at)
+      if(at EQUAL -1)
+        list(APPEND failures "${source} links to ${target}#${anchor}, which has no such place")
+      endif()
     endif()
   endforeach()
 endforeach()

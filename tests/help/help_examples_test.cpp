@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gf31.h"
+#include "help_page.h"
 #include "pipeline.h"
 #include "read_columns.h"
 
@@ -186,11 +187,12 @@ TEST(HelpHalloPage, Numbers) {
   ASSERT_EQ(word, U"JGBGHALLO   ");
   std::ifstream file(std::string(KORVALIN_HELP_DIR) + "/beispiel_hallo.html");
   ASSERT_TRUE(file.is_open());
-  // The page without its blanks and line breaks, so that "155 =  5 · 31" reads "155=5·31".
+  // The page as the reader sees it, without its blanks, so that "11&nbsp;067 = 357 · 31" reads
+  // "11067=357·31".
+  const std::string html{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   std::string page;
-  for (auto it = std::istreambuf_iterator<char>(file); it != std::istreambuf_iterator<char>();
-       ++it) {
-    if (*it != ' ' && *it != '\n') page += *it;
+  for (const char ch : ToUtf8(VisibleText(FromUtf8(html)))) {
+    if (ch != ' ') page += ch;
   }
   for (int k = 0; k < 4; ++k) {
     std::int64_t sum = 0;
