@@ -3,6 +3,7 @@
 control by its accessible name and role, runs "hallo" through the four stages with one overtyped
 character, reads the statistics line's text, checks that the desktop heard of the changes of
 the statistics line, the stage button's caption and the hint, and zooms the window by its keys."""
+import re
 import subprocess
 import sys
 import time
@@ -71,6 +72,16 @@ def settle(read, expected, seconds=10):
     return value
 
 
+def wait_until(read, seconds=10):
+    """Reads until the value is something (a window, a list), and returns what it read last."""
+    end = time.monotonic() + seconds
+    value = read()
+    while not value and time.monotonic() < end:
+        pump(0.1)
+        value = read()
+    return value
+
+
 def find_program():
     desktop = pyatspi.Registry.getDesktop(0)
     for _ in range(150):
@@ -115,6 +126,65 @@ def listen(event):
 
 def heard_of(kind, role, name):
     return any(e[0].startswith(kind) and e[1] == role and e[2] == name for e in heard)
+
+
+# The Rechenweg window's controls below its frame: role and name.
+RECHENWEG_CONTROLS = [
+    (pyatspi.ROLE_PUSH_BUTTON, 'Voriges Wort'),
+    (pyatspi.ROLE_PUSH_BUTTON, 'N\u00e4chstes Wort'),
+    (pyatspi.ROLE_CHECK_BOX, 'Codierung'),
+    (pyatspi.ROLE_CHECK_BOX, 'Decodierung'),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Kopieren'),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Drucken'),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Als PDF speichern'),
+    (pyatspi.ROLE_PUSH_BUTTON, 'Schlie\u00dfen'),
+]
+
+
+def check_rechenweg(app):
+    """F2 opens the Rechenweg; its controls are found by name and role, its text is read and the
+    overtyped word has a syndrome other than 0; Esc closes it."""
+    subprocess.run(['xdotool', 'key', 'F2'], check=True)
+
+    def frame():
+        for node in app:
+            if node is not None and node.getRole() == pyatspi.ROLE_FRAME and \
+                    name_of(node).startswith('Rechenweg: Decodierung von Codewort '):
+                return node
+        return None
+
+    window = wait_until(frame)
+    check(window is not None, 'F2 opens a window named "Rechenweg: Decodierung von Codewort n"')
+    if window is None:
+        return
+    check('Esc' in window.description, 'the Rechenweg window describes its keys')
+    for role, name in RECHENWEG_CONTROLS:
+        node = find(window, role, name)
+        check(node is not None, f'a {pyatspi.Role(role)} named {name!r} in the Rechenweg')
+        if node is not None:
+            check('Alt+' in node.description, f'{name!r} describes its key')
+    view = find(window, pyatspi.ROLE_LABEL, 'Rechenweg')  # read-only text, as Qt offers it
+    check(view is not None and view.description != '', 'the Rechenweg text, described')
+    if view is None:
+        return
+
+    def syndromes():
+        return [int(v) for v in re.findall(r'also S\d = (\d+)', text_of(view))]
+
+    # "HALLO" is one word of the double-error code, with four syndromes; the overtyped
+    # character makes at least one of them other than 0.
+    check(name_of(window) == 'Rechenweg: Decodierung von Codewort 1', 'F2 shows the only word')
+    read = wait_until(syndromes)
+    print(f'syndromes read through the desktop: {read}')
+    check(len(read) == 4 and any(v != 0 for v in read),
+          'four syndrome lines, not all 0, for the overtyped word')
+    subprocess.run(['xdotool', 'key', 'Escape'], check=True)
+    check(settle(lambda: window.getState().contains(pyatspi.STATE_SHOWING), False) is False,
+          'the Rechenweg closes with Esc')
+    # Without a window manager the keyboard does not go back to the main window by itself.
+    main_window = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Korvalin '],
+                                 check=True, capture_output=True, text=True).stdout.split()[0]
+    subprocess.run(['xdotool', 'windowfocus', '--sync', main_window], check=True)
 
 
 def main():
@@ -164,6 +234,8 @@ def main():
     line = settle(lambda: text_of(status), STATUS_AFTER_ONE_CORRECTION)
     print(f'statistics line: {line!r}')
     check(line == STATUS_AFTER_ONE_CORRECTION, 'the statistics line names one correction')
+
+    check_rechenweg(app)
 
     # The zoom keys, as a real keyboard sends them (Ctrl++ needs Shift on this keyboard, the
     # keypad's plus does not).
