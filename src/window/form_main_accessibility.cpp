@@ -7,20 +7,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "accessible_text.h"
 #include "form_main.h"
 #include "mark_legend.h"
 #include "text_box.h"
 
 namespace korvalin {
-
-namespace {
-
-void Describe(QWidget* widget, const QString& name, const QString& description) {
-  if (!name.isEmpty()) widget->setAccessibleName(name);
-  widget->setAccessibleDescription(description);
-}
-
-}  // namespace
 
 void NameControlsForScreenReaders(TFormMain& form) {
   form.setAccessibleDescription(QStringLiteral(

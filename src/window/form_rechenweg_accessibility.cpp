@@ -5,16 +5,12 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include "accessible_text.h"
 #include "form_rechenweg.h"
 
 namespace korvalin {
 
 namespace {
-
-void Describe(QWidget* widget, const QString& name, const QString& description) {
-  widget->setAccessibleName(name);
-  widget->setAccessibleDescription(description);
-}
 
 // A plain top-level QWidget is announced as a client area; the Rechenweg is a window of its own
 // and is announced as one, with its title, like the main window.
