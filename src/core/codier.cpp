@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "check_rules.h"
 #include "weighted_sums.h"
 #include "word_loops.h"
 
@@ -16,18 +17,11 @@ namespace {
 
 // A quotient that exists for every argument the code passes: each divisor below is nonzero
 // modulo 31 (the exhaustive locator test runs every syndrome combination through them).
-inline std::int32_t Quotient(std::int32_t a, std::int32_t b) {
-  const std::optional<std::int32_t> c = Divide31(a, b);
+inline TQuotient Quotient(std::int32_t a, std::int32_t b) {
+  const std::optional<TQuotient> c = QuotientOf(a, b);
   if (!c) [[unlikely]]
     NoQuotient();
   return *c;
-}
-
-constexpr std::array<std::int32_t, 4> CheckDivisors = {6, 2, 2, 6};
-
-std::array<std::int32_t, 4> CheckNumerators(const std::array<std::int32_t, 4>& t) {
-  return {11 * t[1] + t[3] - 6 * t[0] - 6 * t[2], 5 * t[2] - 6 * t[1] - t[3],
-          3 * t[1] + t[3] - 4 * t[2], 3 * t[2] - 2 * t[1] - t[3]};
 }
 
 // T0..T3: each data character weighted by its code word position raised to k.
@@ -48,8 +42,7 @@ std::int32_t TRSC::DataSum(std::uint8_t k, std::u32string_view data) const {
 }
 
 std::int32_t TRSC::CheckSymbol(std::uint8_t k, std::u32string_view data) const {
-  const std::array<std::int32_t, 4> numerators = CheckNumerators(DataSums(data));
-  return Quotient(Reduce31(numerators[k]), CheckDivisors[k]);
+  return CheckSymbols<DoubleErrorCheckRules>(DataSums(data))[k];
 }
 
 std::int32_t TRSC::Syndrome(std::uint8_t k, std::u32string_view word) const {
@@ -60,12 +53,16 @@ TSyndromes TRSC::Syndromes(std::u32string_view word) const {
   return detail::WeightedSums<CodeLength, 4, 0>(word.data());
 }
 
+bool TRSC::IsCodeWord(std::u32string_view word) const {
+  detail::RequireLength("TRSC::IsCodeWord", CodeLength, word.size());
+  return Syndromes(word) == TSyndromes{};
+}
+
 namespace {
 
 // Stores an intermediate value in the trace, only when one is kept.
-template <bool Traced>
-void Keep(TLocatorTrace* trace, std::optional<std::int32_t> TLocatorTrace::*field,
-          std::int32_t value) {
+template <bool Traced, class T>
+void Keep(TLocatorTrace* trace, std::optional<T> TLocatorTrace::*field, const T& value) {
   if constexpr (Traced) trace->*field = value;
 }
 
@@ -85,13 +82,15 @@ TLocatorOutcome TRSC::Locate(const TSyndromes& s, TLocatorTrace* trace) {
     p.Kind = 1;
     return location;
   }
-  std::int32_t d = 0;
+  TReduction d;
   if (s0 != 0 && s1 != 0) {
-    d = Reduce31(s1 * s1 - s0 * s2);
+    d = ReductionOf(s1 * s1 - s0 * s2);
     Keep<Traced>(trace, &TLocatorTrace::D, d);
-    if (d == 0) {
+    if (d.Value == 0) {
       location.Case = TDecoderCase::OneError;
-      p.Pos1 = Quotient(s1, s0);
+      const TQuotient position = Quotient(s1, s0);
+      Keep<Traced>(trace, &TLocatorTrace::OnePosition, position);
+      p.Pos1 = position.Quotient;
       p.Mag1 = s0;
       if (p.Pos1 < static_cast<std::int32_t>(CodeLength)) {
         p.Kind = 1;
@@ -102,7 +101,7 @@ TLocatorOutcome TRSC::Locate(const TSyndromes& s, TLocatorTrace* trace) {
       return location;
     }
   }
-  LocateTwoErrors<Traced>(s, d, location, trace);
+  LocateTwoErrors<Traced>(s, d.Value, location, trace);
   return location;
 }
 
@@ -111,89 +110,90 @@ template <bool Traced>
 void TRSC::LocateTwoErrors(const TSyndromes& s, std::int32_t d, TLocatorOutcome& location,
                            TLocatorTrace* trace) {
   const auto [s0, s1, s2, s3] = s;
-  const auto keep = [trace](std::optional<std::int32_t> TLocatorTrace::*field, std::int32_t value) {
+  const auto keep = [trace](auto TLocatorTrace::*field, const auto& value) {
     Keep<Traced>(trace, field, value);
   };
-  TErrorPattern& p = location.Pattern;
+  // The square root of the discriminant; false when there is none.
+  const auto find_root = [&](const TReduction& disc, std::int32_t& root) {
+    keep(&TLocatorTrace::Disc, disc);
+    if constexpr (Traced) trace->RootSearch = SquareRootSearch(disc.Value);
+    root = SquareRoot31(disc.Value);
+    if (!RootFound) {
+      location.Verdict = TDecodeVerdict::NoSquareRoot;
+      return false;
+    }
+    keep(&TLocatorTrace::Root, root);
+    return true;
+  };
   std::int32_t root = 0;
+  TReduction pos1;
+  TReduction pos2;
   if (s0 != 0 && s1 != 0) {
     location.Case = TDecoderCase::TwoErrorsA;
-    const std::int32_t l_dividend = Reduce31(s1 * s2 - s0 * s3);
-    const std::int32_t l = Quotient(l_dividend, d);  // the sum of the two positions
-    const std::int32_t m_dividend = Reduce31(s3 - s2 * l);
-    const std::int32_t m = Quotient(m_dividend, s1);  // minus their product
-    const std::int32_t h = Quotient(l, 2);
+    const TReduction l_dividend = ReductionOf(s1 * s2 - s0 * s3);
+    const TQuotient l = Quotient(l_dividend.Value, d);  // the sum of the two positions
+    const TReduction m_dividend = ReductionOf(s3 - s2 * l.Quotient);
+    const TQuotient m = Quotient(m_dividend.Value, s1);  // minus their product
+    const TQuotient h = Quotient(l.Quotient, 2);
     keep(&TLocatorTrace::LDividend, l_dividend);
     keep(&TLocatorTrace::L, l);
     keep(&TLocatorTrace::MDividend, m_dividend);
     keep(&TLocatorTrace::M, m);
     keep(&TLocatorTrace::H, h);
-    const std::int32_t disc = Reduce31(m + h * h);
-    keep(&TLocatorTrace::Disc, disc);
-    root = SquareRoot31(disc);
-    if (!RootFound) {
-      location.Verdict = TDecodeVerdict::NoSquareRoot;
-      return;
-    }
-    p.Pos1 = Reduce31(h + root);
-    p.Pos2 = Reduce31(l - p.Pos1);
+    if (!find_root(ReductionOf(m.Quotient + h.Quotient * h.Quotient), root)) return;
+    pos1 = ReductionOf(h.Quotient + root);
+    pos2 = ReductionOf(l.Quotient - pos1.Value);
   } else if (s0 == 0) {
     location.Case = TDecoderCase::TwoErrorsB;
-    const std::int32_t dividend = Reduce31(4 * s1 * s3 - 3 * s2 * s2);
-    const std::int32_t divisor = Reduce31(4 * s1 * s1);
-    const std::int32_t disc = Quotient(dividend, divisor);
+    const TReduction dividend = ReductionOf(4 * s1 * s3 - 3 * s2 * s2);
+    const TReduction divisor = ReductionOf(4 * s1 * s1);
+    const TQuotient disc = Quotient(dividend.Value, divisor.Value);
     keep(&TLocatorTrace::DiscDividend, dividend);
     keep(&TLocatorTrace::DiscDivisor, divisor);
-    keep(&TLocatorTrace::Disc, disc);
-    root = SquareRoot31(disc);
-    if (!RootFound) {
-      location.Verdict = TDecodeVerdict::NoSquareRoot;
-      return;
-    }
-    const std::int32_t centre_divisor = Reduce31(2 * s1);
-    const std::int32_t centre = Quotient(s2, centre_divisor);
-    const std::int32_t position_sum = Quotient(s2, s1);
+    keep(&TLocatorTrace::DiscQuotient, disc);
+    if (!find_root(ReductionOf(disc.Quotient), root)) return;
+    const TReduction centre_divisor = ReductionOf(2 * s1);
+    const TQuotient centre = Quotient(s2, centre_divisor.Value);
+    const TQuotient position_sum = Quotient(s2, s1);
     keep(&TLocatorTrace::CentreDivisor, centre_divisor);
     keep(&TLocatorTrace::Centre, centre);
     keep(&TLocatorTrace::PositionSum, position_sum);
-    p.Pos1 = Reduce31(centre + root);
-    p.Pos2 = Reduce31(position_sum - p.Pos1);
+    pos1 = ReductionOf(centre.Quotient + root);
+    pos2 = ReductionOf(position_sum.Quotient - pos1.Value);
   } else {
     location.Case = TDecoderCase::TwoErrorsC;
-    const std::int32_t dividend = Reduce31(s3 * s3);
-    const std::int32_t divisor = Reduce31(4 * s2 * s2);
-    const std::int32_t quotient = Quotient(dividend, divisor);
-    const std::int32_t addend = Quotient(s2, s0);
+    const TReduction dividend = ReductionOf(s3 * s3);
+    const TReduction divisor = ReductionOf(4 * s2 * s2);
+    const TQuotient quotient = Quotient(dividend.Value, divisor.Value);
+    const TQuotient addend = Quotient(s2, s0);
     keep(&TLocatorTrace::DiscDividend, dividend);
     keep(&TLocatorTrace::DiscDivisor, divisor);
     keep(&TLocatorTrace::DiscQuotient, quotient);
     keep(&TLocatorTrace::DiscAddend, addend);
-    const std::int32_t disc = Reduce31(quotient + addend);
-    keep(&TLocatorTrace::Disc, disc);
-    root = SquareRoot31(disc);
-    if (!RootFound) {
-      location.Verdict = TDecodeVerdict::NoSquareRoot;
-      return;
-    }
-    const std::int32_t centre_divisor = Reduce31(2 * s2);
-    const std::int32_t centre = Quotient(s3, centre_divisor);
+    if (!find_root(ReductionOf(quotient.Quotient + addend.Quotient), root)) return;
+    const TReduction centre_divisor = ReductionOf(2 * s2);
+    const TQuotient centre = Quotient(s3, centre_divisor.Value);
     keep(&TLocatorTrace::CentreDivisor, centre_divisor);
     keep(&TLocatorTrace::Centre, centre);
-    p.Pos1 = Reduce31(centre + root);
-    const std::int32_t product_divisor = Reduce31(s0 * p.Pos1);
-    const std::int32_t product_quotient = Quotient(s2, product_divisor);
+    pos1 = ReductionOf(centre.Quotient + root);
+    const TReduction product_divisor = ReductionOf(s0 * pos1.Value);
+    const TQuotient product_quotient = Quotient(s2, product_divisor.Value);
     keep(&TLocatorTrace::ProductDivisor, product_divisor);
     keep(&TLocatorTrace::ProductQuotient, product_quotient);
-    p.Pos2 = Reduce31(0 - product_quotient);
+    pos2 = ReductionOf(0 - product_quotient.Quotient);
   }
-  keep(&TLocatorTrace::Root, root);
+  keep(&TLocatorTrace::Pos1, pos1);
+  keep(&TLocatorTrace::Pos2, pos2);
+  TErrorPattern& p = location.Pattern;
+  p.Pos1 = pos1.Value;
+  p.Pos2 = pos2.Value;
   constexpr auto last = static_cast<std::int32_t>(CodeLength) - 1;
   if (p.Pos1 > last || p.Pos2 > last) {
     location.Verdict = TDecodeVerdict::LocationOutsideWord;
     return;
   }
-  const std::int32_t mag_dividend = Reduce31(s1 - p.Pos1 * s0);
-  const std::int32_t mag_divisor = Reduce31(p.Pos2 - p.Pos1);
+  const TReduction mag_dividend = ReductionOf(s1 - p.Pos1 * s0);
+  const TReduction mag_divisor = ReductionOf(p.Pos2 - p.Pos1);
   keep(&TLocatorTrace::MagDividend, mag_dividend);
   keep(&TLocatorTrace::MagDivisor, mag_divisor);
   if (p.Pos1 == p.Pos2) {
@@ -202,8 +202,12 @@ void TRSC::LocateTwoErrors(const TSyndromes& s, std::int32_t d, TLocatorOutcome&
     location.Verdict = TDecodeVerdict::EqualLocations;
     return;
   }
-  p.Mag2 = Quotient(mag_dividend, mag_divisor);
-  p.Mag1 = Reduce31(s0 - p.Mag2);
+  const TQuotient mag2 = Quotient(mag_dividend.Value, mag_divisor.Value);
+  const TReduction mag1 = ReductionOf(s0 - mag2.Quotient);
+  keep(&TLocatorTrace::Mag2, mag2);
+  keep(&TLocatorTrace::Mag1, mag1);
+  p.Mag2 = mag2.Quotient;
+  p.Mag1 = mag1.Value;
   p.Kind = 2;
   location.Verdict = TDecodeVerdict::CorrectedTwo;
 }
@@ -235,40 +239,31 @@ void TRSC::Count(TDecodeVerdict verdict) noexcept {
     case TDecodeVerdict::CorrectedTwo:
       ++DoubleCorrections;
       break;
-    default:
+    case TDecodeVerdict::NoSquareRoot:
+    case TDecodeVerdict::LocationOutsideWord:
+    case TDecodeVerdict::EqualLocations:
+    case TDecodeVerdict::Incomplete:
       ++Uncorrectable;
       break;
   }
 }
 
 void TRSC::EncodeInto(std::u32string_view data, char32_t* out) const {
-  const std::array<std::int32_t, 4> numerators = CheckNumerators(DataSums(data));
-  for (std::size_t k = 0; k < 4; ++k) {
-    out[k] = CharOf(static_cast<std::uint8_t>(Quotient(Reduce31(numerators[k]), CheckDivisors[k])));
-  }
+  const std::array<std::int32_t, 4> checks = CheckSymbols<DoubleErrorCheckRules>(DataSums(data));
+  for (std::size_t k = 0; k < CheckLength; ++k)
+    out[k] = CharOf(static_cast<std::uint8_t>(checks[k]));
   std::copy_n(data.data(), DataLength, out + CheckLength);
 }
 
 TEncodeTrace TRSC::TraceEncode(std::u32string_view data) const {
   detail::RequireLength("TRSC::TraceEncode", DataLength, data.size());
-  TEncodeTrace trace;
-  trace.SumCount = 4;
-  trace.WeightedSums = detail::UnreducedWeightedSums<DataLength, 4, CheckLength>(data.data());
-  trace.DataSums = DataSums(data);
-  trace.Numerators = CheckNumerators(trace.DataSums);
-  trace.Divisors = CheckDivisors;
-  for (std::size_t k = 0; k < 4; ++k) {
-    trace.ReducedNumerators[k] = Reduce31(trace.Numerators[k]);
-    trace.CheckSymbols[k] =
-        static_cast<TSymbol>(Quotient(trace.ReducedNumerators[k], trace.Divisors[k]));
-  }
-  trace.CodeWord = Encode(data);
-  return trace;
+  return detail::TraceCheckSymbols<DoubleErrorCheckRules, DataLength, CheckLength>(data,
+                                                                                   Encode(data));
 }
 
 TDecodeTrace TRSC::TraceDecode(std::u32string_view word) const {
   TDecodeTrace trace = detail::TraceWord(*this, "TRSC::TraceDecode", word);
-  trace.WeightedSums = detail::UnreducedWeightedSums<CodeLength, 4, 0>(word.data());
+  trace.Syndromes = detail::TraceWeightedSums<CodeLength, 4, 0>(word.data());
   TRSC scratch = *this;
   trace.Locator = scratch.LocateSyndromes(Syndromes(word)).Trace;
   return trace;
@@ -311,6 +306,10 @@ std::u32string TRSC::Encode(std::u32string_view data) const {
 
 std::u32string TRSC::Decode(std::u32string_view word) {
   return detail::DecodeWord(*this, "TRSC::Decode", word);
+}
+
+TDecodeCounts TRSC::Counts() const noexcept {
+  return {SingleCorrections, DoubleCorrections, Uncorrectable};
 }
 
 void TRSC::ResetCounters() noexcept {

@@ -67,6 +67,8 @@ class TRSC {
 
   // Sets the three counters to 0; RootFound stays.
   void ResetCounters() noexcept;
+  // The three counters together.
+  TDecodeCounts Counts() const noexcept;
 
   // Bulk paths with exactly the results of Encode and Decode word by word, without a string per
   // word. They take a whole number of words, append to `out`, and throw std::invalid_argument
@@ -89,6 +91,9 @@ class TRSC {
   std::int32_t CheckSymbol(std::uint8_t k, std::u32string_view data) const;
   std::int32_t Syndrome(std::uint8_t k, std::u32string_view word) const;
   TSyndromes Syndromes(std::u32string_view word) const;
+  // Whether a word of exactly 12 characters satisfies all four parity relations. Throws
+  // std::invalid_argument for any other length.
+  bool IsCodeWord(std::u32string_view word) const;
   // The locator on four reduced syndromes (each 0..30), with its intermediate values. Counts
   // nothing; sets RootFound in the two-error branches.
   TLocation LocateSyndromes(const TSyndromes& s);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "check_rules.h"
 #include "weighted_sums.h"
 #include "word_loops.h"
 
@@ -31,13 +32,18 @@ std::int32_t TRSC1::DataSum(std::uint8_t k, std::u32string_view data) const {
 }
 
 std::int32_t TRSC1::CheckSymbol(std::uint8_t k, std::u32string_view data) const {
-  if (k == 0) return Reduce31(DataSum(1, data) - DataSum(0, data));
-  return Reduce31(-DataSum(1, data));
+  return CheckSymbols<SingleErrorCheckRules>(DataSums(data))[k];
 }
 
 std::int32_t TRSC1::Syndrome(std::uint8_t k, std::u32string_view word) const {
   const TSyndromes1 s = SyndromesOf(word);
   return k == 0 ? s.S0 : s.S1;
+}
+
+bool TRSC1::IsCodeWord(std::u32string_view word) const {
+  detail::RequireLength("TRSC1::IsCodeWord", CodeLength, word.size());
+  const TSyndromes1 s = SyndromesOf(word);
+  return s.S0 == 0 && s.S1 == 0;
 }
 
 TSingleError TRSC1::LocateError(std::u32string_view word) {
@@ -62,35 +68,36 @@ void TRSC1::Count(TDecodeVerdict verdict) noexcept {
     case TDecodeVerdict::CorrectedOne:
       ++SingleCorrections;
       break;
-    default:
+    case TDecodeVerdict::CorrectedTwo:  // the single-error code never corrects two
+    case TDecodeVerdict::NoSquareRoot:
+    case TDecodeVerdict::LocationOutsideWord:
+    case TDecodeVerdict::EqualLocations:
+    case TDecodeVerdict::Incomplete:
       ++Uncorrectable;
       break;
   }
 }
 
 void TRSC1::EncodeInto(std::u32string_view data, char32_t* out) const {
-  const auto [s0, s1] = DataSums(data);
-  out[0] = CharOf(static_cast<std::uint8_t>(Reduce31(s1 - s0)));
-  out[1] = CharOf(static_cast<std::uint8_t>(Reduce31(-s1)));
+  const std::array<std::int32_t, 2> checks = CheckSymbols<SingleErrorCheckRules>(DataSums(data));
+  out[0] = CharOf(static_cast<std::uint8_t>(checks[0]));
+  out[1] = CharOf(static_cast<std::uint8_t>(checks[1]));
   std::copy_n(data.data(), DataLength, out + CheckLength);
 }
 
 TEncodeTrace TRSC1::TraceEncode(std::u32string_view data) const {
   detail::RequireLength("TRSC1::TraceEncode", DataLength, data.size());
-  TEncodeTrace trace;
-  trace.SumCount = 2;
-  trace.WeightedSums = detail::UnreducedWeightedSums<DataLength, 2, CheckLength>(data.data());
-  const auto [t0, t1] = DataSums(data);
-  trace.DataSums = {t0, t1, 0, 0};
-  for (std::uint8_t k = 0; k < 2; ++k)
-    trace.CheckSymbols[k] = static_cast<TSymbol>(CheckSymbol(k, data));
-  trace.CodeWord = Encode(data);
-  return trace;
+  return detail::TraceCheckSymbols<SingleErrorCheckRules, DataLength, CheckLength>(data,
+                                                                                   Encode(data));
 }
 
 TDecodeTrace TRSC1::TraceDecode(std::u32string_view word) const {
   TDecodeTrace trace = detail::TraceWord(*this, "TRSC1::TraceDecode", word);
-  trace.WeightedSums = detail::UnreducedWeightedSums<CodeLength, 2, 0>(word.data());
+  trace.Syndromes = detail::TraceWeightedSums<CodeLength, 2, 0>(word.data());
+  const TWordReport& report = trace.Report;
+  if (report.Case == TDecoderCase::OneError) {
+    trace.Locator.OnePosition = QuotientOf(report.Syndromes[1], report.Syndromes[0]);
+  }
   return trace;
 }
 
@@ -122,6 +129,10 @@ std::u32string TRSC1::Encode(std::u32string_view data) const {
 
 std::u32string TRSC1::Decode(std::u32string_view word) {
   return detail::DecodeWord(*this, "TRSC1::Decode", word);
+}
+
+TDecodeCounts TRSC1::Counts() const noexcept {
+  return {SingleCorrections, 0, Uncorrectable};
 }
 
 void TRSC1::ResetCounters() noexcept {

@@ -43,6 +43,8 @@ class TRSC1 {
   std::u32string Decode(std::u32string_view word);
 
   void ResetCounters() noexcept;
+  // The counters together; DoubleCorrections is always 0.
+  TDecodeCounts Counts() const noexcept;
 
   // Bulk paths with exactly the results of Encode and Decode word by word, without a string per
   // word. They take a whole number of words, append to `out`, and throw std::invalid_argument
@@ -60,6 +62,9 @@ class TRSC1 {
   std::int32_t DataSum(std::uint8_t k, std::u32string_view data) const;
   std::int32_t CheckSymbol(std::uint8_t k, std::u32string_view data) const;
   std::int32_t Syndrome(std::uint8_t k, std::u32string_view word) const;
+  // Whether a word of exactly 6 characters satisfies both parity relations. Throws
+  // std::invalid_argument for any other length.
+  bool IsCodeWord(std::u32string_view word) const;
   // Locates one error from the two syndromes; adds 1 to Uncorrectable when the located position
   // lies beyond the word.
   TSingleError LocateError(std::u32string_view word);

@@ -7,8 +7,11 @@
 // plain search over the candidates 0, 1, 2, ... so the results are exactly those of the search.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
+#include <string_view>
 
 namespace korvalin {
 
@@ -34,9 +37,18 @@ constexpr std::array<TSymbol, 128> MakeAsciiSymbols() {
 }
 
 inline constexpr std::array<TSymbol, 128> AsciiSymbols = MakeAsciiSymbols();
-inline constexpr std::array<char32_t, 31> SymbolChars = {
-    U'A', U'B', U'C', U'D', U'E', U'F', U'G', U'H', U'I', U'J', U'K', U'L', U'M', U'N', U'O', U'P',
-    U'Q', U'R', U'S', U'T', U'U', U'V', U'W', U'X', U'Y', U'Z', U',', U'.', U'?', U'!', U' '};
+// The character of every byte value: the alphabet for 0..30 and the blank beyond, so that no
+// symbol can index past the table (the bound is the type's, checked when the table is built).
+constexpr std::array<char32_t, 256> MakeSymbolChars() {
+  constexpr std::u32string_view alphabet = U"ABCDEFGHIJKLMNOPQRSTUVWXYZ,.?! ";
+  static_assert(alphabet.size() == FieldOrder);
+  std::array<char32_t, 256> table{};
+  for (std::size_t symbol = 0; symbol < table.size(); ++symbol)
+    table[symbol] = symbol < alphabet.size() ? alphabet[symbol] : U' ';
+  return table;
+}
+
+inline constexpr std::array<char32_t, 256> SymbolChars = MakeSymbolChars();
 
 }  // namespace detail
 
@@ -49,9 +61,11 @@ constexpr TSymbol SymbolOf(char32_t ch) noexcept {
   return detail::AsciiSymbols[ch < 127 ? ch : 127];
 }
 
-// The character of a symbol: the table above for 0..29, the blank for every value 30..255.
+// The character of a symbol: "A".."Z", ",", ".", "?", "!" for 0..29, the blank for every value
+// 30..255. A table look-up that cannot leave its table: it has a row for every byte.
 constexpr char32_t CharOf(std::uint8_t symbol) noexcept {
-  return symbol < detail::SymbolChars.size() ? detail::SymbolChars[symbol] : U' ';
+  static_assert(detail::SymbolChars.size() > std::numeric_limits<std::uint8_t>::max());
+  return detail::SymbolChars[symbol];
 }
 
 // Whether a character is one of the 31 of the alphabet: "A".."Z", ",", ".", "?", "!" or the blank.

@@ -8,8 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "gf31.h"
+#include "word_trace.h"
 
 namespace korvalin::detail {
 
@@ -42,15 +44,21 @@ template <std::size_t N, std::size_t K, std::size_t Offset>
                                  std::make_index_sequence<K>{});
 }
 
-// The same sums before the reduction modulo 31, for showing the calculation of one word; a
-// plain loop, since it runs for one word at a time.
+// The same sums written out for showing the calculation of one word: the symbols, and each
+// sum before and after the reduction modulo 31. A plain loop, since it runs for one word at a
+// time.
 template <std::size_t N, std::size_t K, std::size_t Offset>
-std::array<std::int32_t, 4> UnreducedWeightedSums(const char32_t* chars) {
-  static_assert(K <= 4);
-  std::array<std::int32_t, 4> sums{};
+std::vector<TWeightedSum> TraceWeightedSums(const char32_t* chars) {
+  std::vector<TSymbol> symbols(N);
+  for (std::size_t i = 0; i < N; ++i)
+    symbols[i] = SymbolOf(chars[i]);
+  std::vector<TWeightedSum> sums;
   for (std::size_t k = 0; k < K; ++k) {
+    std::int32_t sum = 0;
     for (std::size_t i = 0; i < N; ++i)
-      sums[k] += Power(i + Offset, k) * SymbolOf(chars[i]);
+      sum += Power(i + Offset, k) * symbols[i];
+    sums.push_back({static_cast<std::uint8_t>(k), static_cast<std::uint8_t>(Offset), symbols,
+                    ReductionOf(sum)});
   }
   return sums;
 }

@@ -82,8 +82,10 @@ TDecodeTrace TraceWord(const Code& code, const char* operation, std::u32string_v
   if (trace.Report.Corrected()) {
     for (std::size_t i = 0; i < trace.Report.LocatedCount; ++i) {
       const TLocatedError& error = trace.Report.Located[i];
-      char32_t& ch = trace.Corrected[error.Pos];
-      ch = AddToSymbol(ch, -static_cast<std::int32_t>(error.Mag));
+      const TSymbol received = SymbolOf(word[error.Pos]);
+      const TReduction corrected = ReductionOf(received - error.Mag);
+      trace.Corrections.push_back({error.Pos, received, error.Mag, corrected});
+      trace.Corrected[error.Pos] = CharOf(static_cast<TSymbol>(corrected.Value));
     }
   }
   return trace;

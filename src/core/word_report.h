@@ -60,4 +60,13 @@ struct TWordReport {
   }
 };
 
+// How many words a code's decoder corrected and found not correctable since its counters were
+// last reset. The single-error code corrects no word twice, so its DoubleCorrections stays 0.
+struct TDecodeCounts {
+  std::int32_t SingleCorrections = 0;
+  std::int32_t DoubleCorrections = 0;
+  std::int32_t Uncorrectable = 0;
+  bool operator==(const TDecodeCounts&) const = default;
+};
+
 }  // namespace korvalin

@@ -1,6 +1,8 @@
 #include "pipeline.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 #include "read_columns.h"
 
@@ -8,9 +10,21 @@ namespace korvalin {
 
 namespace {
 
-// The statistics line is plain ASCII, so widening each byte gives its code points.
-std::u32string Widen(std::string_view ascii) {
-  return {ascii.begin(), ascii.end()};
+// The statistics line of `shape` with the counts put in for its placeholders.
+std::u32string StatusLineOf(const TCodeShape& shape, const TDecodeCounts& counts) {
+  const auto number = [](std::int32_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u32string(digits.begin(), digits.end());
+  };
+  std::u32string line(shape.StatusLine);
+  const std::pair<std::u32string_view, std::int32_t> fields[] = {{U"{1}", counts.SingleCorrections},
+                                                                 {U"{2}", counts.DoubleCorrections},
+                                                                 {U"{u}", counts.Uncorrectable}};
+  for (const auto& [placeholder, value] : fields) {
+    const std::size_t at = line.find(placeholder);
+    if (at != std::u32string::npos) line.replace(at, placeholder.size(), number(value));
+  }
+  return line;
 }
 
 // Encodes `input` padded with `pad` blanks: whole words straight from the input, the last
@@ -41,16 +55,25 @@ void DecodeWordsAndPiece(Code& code, std::u32string_view text, std::u32string& o
 
 }  // namespace
 
+std::u32string_view TCodingPipeline::StageCaption(TStage stage) {
+  switch (stage) {
+    case TStage::Encode:
+      return U"Codieren";
+    case TStage::Interleave:
+      return U"Interleaving";
+    case TStage::Deinterleave:
+      return U"Interleaving retour";
+    case TStage::Decode:
+      return U"Decodieren";
+  }
+  return {};
+}
+
 void TCodingPipeline::Start(bool two_error_mode) {
-  SingleErrorCode_ = TRSC1{};
-  DoubleErrorCode_ = TRSC{};
   Stage_ = TStage::Encode;
-  TwoErrorMode_ = two_error_mode;
-  RunInTwoErrorMode_ = two_error_mode;
-  ButtonCaption_ = U"Codieren";
-  HintVisible_ = false;
-  InterleavedEditable_ = false;
-  ModeGroupEnabled_ = true;
+  Code_ = CodeKindOf(two_error_mode);
+  RunCode_ = Code_;
+  Counts_ = {};
   FocusTarget_ = TFocusTarget::ftInput;
   InputText_.clear();
   ClearResults();
@@ -64,7 +87,6 @@ std::u32string TCodingPipeline::Step() {
     case TStage::Encode:
       if (InputText_.empty()) return std::u32string(RefusalText);
       ClearResults();
-      ModeGroupEnabled_ = false;
       EncodeStage();
       break;
     case TStage::Interleave:
@@ -75,7 +97,6 @@ std::u32string TCodingPipeline::Step() {
       break;
     case TStage::Decode:
       DecodeStage();
-      ModeGroupEnabled_ = true;
       break;
   }
   return {};
@@ -90,26 +111,18 @@ void TCodingPipeline::ClearResults() {
 }
 
 void TCodingPipeline::EncodeStage() {
-  RunInTwoErrorMode_ = TwoErrorMode_;
+  RunCode_ = Code_;
   const std::size_t data_length = RunDataLength();
   const std::size_t remainder = InputText_.size() % data_length;
   PadCount_ = remainder > 0 ? static_cast<std::int32_t>(data_length - remainder) : 0;
   const auto pad = static_cast<std::size_t>(PadCount_);
-  if (RunInTwoErrorMode_) {
-    EncodePadded(DoubleErrorCode_, InputText_, pad, CodeText_);
-  } else {
-    EncodePadded(SingleErrorCode_, InputText_, pad, CodeText_);
-  }
+  WithCode(RunCode_, [&](const auto& code) { EncodePadded(code, InputText_, pad, CodeText_); });
   Stage_ = TStage::Interleave;
-  ButtonCaption_ = U"Interleaving";
 }
 
 void TCodingPipeline::InterleaveStage() {
   AppendColumns(CodeText_, RunCodeLength(), InterleavedText_);
   Stage_ = TStage::Deinterleave;
-  ButtonCaption_ = U"Interleaving retour";
-  HintVisible_ = true;
-  InterleavedEditable_ = true;
   FocusTarget_ = TFocusTarget::ftInterleaved;
 }
 
@@ -117,35 +130,20 @@ void TCodingPipeline::DeinterleaveStage() {
   const std::size_t words = InterleavedText_.size() / RunCodeLength();
   AppendColumns(InterleavedText_, words, DeinterleavedText_);
   Stage_ = TStage::Decode;
-  ButtonCaption_ = U"Decodieren";
-  HintVisible_ = false;
-  InterleavedEditable_ = false;
 }
 
 void TCodingPipeline::DecodeStage() {
   WordReports_.clear();
-  if (RunInTwoErrorMode_) {
-    TRSC& code = DoubleErrorCode_;
-    code.ResetCounters();
+  Counts_ = WithCode(RunCode_, [&](auto code) {
     DecodeWordsAndPiece(code, DeinterleavedText_, OutputText_, WordReports_);
-    StatusLine_ =
-        Widen("Es wurde " + std::to_string(code.SingleCorrections) + "-mal ein Fehler und " +
-              std::to_string(code.DoubleCorrections) + "-mal zwei Fehler korrigiert. Es traten " +
-              std::to_string(code.Uncorrectable) + "-mal mehr als zwei Fehler auf.");
-  } else {
-    TRSC1& code = SingleErrorCode_;
-    code.ResetCounters();
-    DecodeWordsAndPiece(code, DeinterleavedText_, OutputText_, WordReports_);
-    StatusLine_ = Widen("Es wurde " + std::to_string(code.SingleCorrections) +
-                        "-mal ein Fehler korrigiert. " + std::to_string(code.Uncorrectable) +
-                        "-mal trat mehr als ein Fehler auf.");
-  }
+    return code.Counts();
+  });
+  StatusLine_ = StatusLineOf(ShapeOf(RunCode_), Counts_);
   // The filler blanks are the last PadCount characters, whatever they became; never more than
   // the output holds.
   OutputText_.resize(OutputText_.size() -
                      std::min(OutputText_.size(), static_cast<std::size_t>(PadCount_)));
   Stage_ = TStage::Encode;
-  ButtonCaption_ = U"Codieren";
   FocusTarget_ = TFocusTarget::ftInput;
 }
 

@@ -13,8 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "codier.h"
-#include "codier1.h"
+#include "code_kind.h"
 #include "word_report.h"
 
 namespace korvalin {
@@ -33,12 +32,12 @@ class TCodingPipeline {
  public:
   static constexpr std::u32string_view RefusalText = U"Es wurde nichts eingegeben";
 
-  // Creates the two codes afresh and puts the pipeline into stage 0 with empty texts.
+  // Puts the pipeline into stage 0 with empty texts and counters at 0.
   // `two_error_mode` selects the double-error code.
   void Start(bool two_error_mode);
 
   // Chooses the code for the next run. The window allows it only in stage 0.
-  void SetTwoErrorMode(bool two_error_mode) { TwoErrorMode_ = two_error_mode; }
+  void SetTwoErrorMode(bool two_error_mode) { Code_ = CodeKindOf(two_error_mode); }
 
   // The two texts the user can edit; the window copies them in before each Step.
   void SetInputText(std::u32string text) { InputText_ = std::move(text); }
@@ -55,31 +54,43 @@ class TCodingPipeline {
   const std::u32string& OutputText() const { return OutputText_; }
   const std::u32string& StatusLine() const { return StatusLine_; }
   TStage Stage() const { return Stage_; }
-  bool TwoErrorMode() const { return TwoErrorMode_; }
   std::int32_t PadCount() const { return PadCount_; }
-  const TRSC1& SingleErrorCode() const { return SingleErrorCode_; }
-  const TRSC& DoubleErrorCode() const { return DoubleErrorCode_; }
-  const std::u32string& ButtonCaption() const { return ButtonCaption_; }
-  bool HintVisible() const { return HintVisible_; }
-  bool InterleavedEditable() const { return InterleavedEditable_; }
-  bool ModeGroupEnabled() const { return ModeGroupEnabled_; }
+  // What the last decoding counted: words corrected with one and with two errors, and words
+  // found not correctable. All 0 until the first decoding after Start.
+  const TDecodeCounts& Counts() const { return Counts_; }
+
+  // The window state, which follows from the stage alone.
+  // The stage button's caption: the step it performs next.
+  std::u32string ButtonCaption() const { return std::u32string(StageCaption(Stage_)); }
+  // The hint to overtype the interleaved text, and whether that text is open to it: while the
+  // interleaved text waits for "Interleaving retour".
+  bool HintVisible() const { return Stage_ == TStage::Deinterleave; }
+  bool InterleavedEditable() const { return Stage_ == TStage::Deinterleave; }
+  // The choice of code: only before a run starts, so that a run keeps one code.
+  bool ModeGroupEnabled() const { return Stage_ == TStage::Encode; }
   TFocusTarget FocusTarget() const { return FocusTarget_; }
 
   // What the decoder saw and did, one report per code word of the last decoding (a trailing
   // piece shorter than a code word included). Emptied with the other results in stage 0.
   const std::vector<TWordReport>& WordReports() const { return WordReports_; }
 
-  // Data and code word lengths of the selected code, which the next encoding uses.
-  std::size_t DataLength() const { return DataLengthOf(TwoErrorMode_); }
-  std::size_t CodeLength() const { return CodeLengthOf(TwoErrorMode_); }
-  // Data and code word lengths of the run whose texts are shown: the code of the last encoding.
-  // They differ from the selected ones once another code is chosen for the next run.
-  bool RunInTwoErrorMode() const { return RunInTwoErrorMode_; }
-  std::size_t RunDataLength() const { return DataLengthOf(RunInTwoErrorMode_); }
-  std::size_t RunCodeLength() const { return CodeLengthOf(RunInTwoErrorMode_); }
+  // The selected code, which the next encoding uses, and its word lengths.
+  TCodeKind Code() const { return Code_; }
+  bool TwoErrorMode() const { return Code_ == TCodeKind::DoubleError; }
+  std::size_t DataLength() const { return ShapeOf(Code_).DataLength; }
+  std::size_t CodeLength() const { return ShapeOf(Code_).CodeLength; }
+  // The code of the run whose texts are shown: the code of the last encoding. It differs from
+  // the selected one once another code is chosen for the next run.
+  TCodeKind RunCode() const { return RunCode_; }
+  bool RunInTwoErrorMode() const { return RunCode_ == TCodeKind::DoubleError; }
+  std::size_t RunDataLength() const { return ShapeOf(RunCode_).DataLength; }
+  std::size_t RunCodeLength() const { return ShapeOf(RunCode_).CodeLength; }
   // The code word (0-based) that character `index` (0-based) of the code text or of the
   // de-interleaved text belongs to, in the run that is shown.
   std::size_t CodeWordOf(std::size_t index) const { return index / RunCodeLength(); }
+
+  // The caption of the stage button in each stage.
+  static std::u32string_view StageCaption(TStage stage);
 
  private:
   void ClearResults();
@@ -87,12 +98,6 @@ class TCodingPipeline {
   void InterleaveStage();
   void DeinterleaveStage();
   void DecodeStage();
-  static std::size_t DataLengthOf(bool two_error_mode) {
-    return two_error_mode ? TRSC::DataLength : TRSC1::DataLength;
-  }
-  static std::size_t CodeLengthOf(bool two_error_mode) {
-    return two_error_mode ? TRSC::CodeLength : TRSC1::CodeLength;
-  }
 
   std::u32string InputText_;
   std::u32string CodeText_;
@@ -101,15 +106,10 @@ class TCodingPipeline {
   std::u32string OutputText_;
   std::u32string StatusLine_;
   TStage Stage_ = TStage::Encode;
-  bool TwoErrorMode_ = true;
-  bool RunInTwoErrorMode_ = true;
+  TCodeKind Code_ = TCodeKind::DoubleError;
+  TCodeKind RunCode_ = TCodeKind::DoubleError;
   std::int32_t PadCount_ = 0;
-  TRSC1 SingleErrorCode_;
-  TRSC DoubleErrorCode_;
-  std::u32string ButtonCaption_ = U"Codieren";
-  bool HintVisible_ = false;
-  bool InterleavedEditable_ = false;
-  bool ModeGroupEnabled_ = true;
+  TDecodeCounts Counts_;
   TFocusTarget FocusTarget_ = TFocusTarget::ftInput;
   std::vector<TWordReport> WordReports_;
 };

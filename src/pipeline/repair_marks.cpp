@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "read_columns.h"
+#include "word_outcome.h"
 
 namespace korvalin {
 
@@ -32,31 +33,15 @@ std::u32string Number(std::size_t value) {
   return Widen(std::to_string(value));
 }
 
-std::u32string CaseName(TDecoderCase kase) {
-  switch (kase) {
-    case TDecoderCase::NoError:
-      return U"kein Fehler erkannt";
-    case TDecoderCase::OneErrorAtZero:
-      return U"ein Fehler an Stelle 0";
-    case TDecoderCase::OneError:
-      return U"ein Fehler";
-    case TDecoderCase::TwoErrorsA:
-      return U"zwei Fehler (Fall A)";
-    case TDecoderCase::TwoErrorsB:
-      return U"zwei Fehler (Fall B)";
-    case TDecoderCase::TwoErrorsC:
-      return U"zwei Fehler (Fall C)";
-    case TDecoderCase::IncompleteWord:
-      return U"unvollst\u00e4ndiges Wort";
-  }
-  return {};
-}
-
-// What the decoder did with a word, or why it could not correct it.
+// What the decoder did with a word, or why it could not correct it, with the numbers that
+// show it.
 std::u32string VerdictText(const TWordReport& report, std::size_t code_length) {
   const auto located = [&](std::size_t k) {
     return U"Stelle " + Number(report.Located[k].Pos) + U" um " + Number(report.Located[k].Mag);
   };
+  const std::u32string places = U"Stellen 0 bis " + Number(code_length - 1);
+  const std::u32string not_correctable =
+      U"Nicht korrigierbar: " + std::u32string(ReasonWords(report.Verdict));
   switch (report.Verdict) {
     case TDecodeVerdict::Clean:
       return U"Nichts zu korrigieren.";
@@ -65,21 +50,16 @@ std::u32string VerdictText(const TWordReport& report, std::size_t code_length) {
     case TDecodeVerdict::CorrectedTwo:
       return U"Korrigiert: " + located(0) + U" und " + located(1) + U".";
     case TDecodeVerdict::NoSquareRoot:
-      return U"Nicht korrigierbar: die Gleichung f\u00fcr die Fehlerstellen hat keine L\u00f6sung "
-             U"(keine Quadratwurzel).";
+      return not_correctable + U".";
     case TDecodeVerdict::LocationOutsideWord: {
-      std::u32string places = Number(report.Located[0].Pos);
-      if (report.LocatedCount == 2) places += U" und " + Number(report.Located[1].Pos);
-      return U"Nicht korrigierbar: berechnete Stelle " + places +
-             U" liegt au\u00dferhalb des "
-             U"Wortes (Stellen 0 bis " +
-             Number(code_length - 1) + U").";
+      std::u32string computed = Number(report.Located[0].Pos);
+      if (report.LocatedCount == 2) computed += U" und " + Number(report.Located[1].Pos);
+      return not_correctable + U" (berechnet: " + computed + U"; " + places + U").";
     }
     case TDecodeVerdict::EqualLocations:
-      return U"Nicht korrigierbar: beide berechneten Fehlerstellen sind Stelle " +
-             Number(report.Located[0].Pos) + U".";
+      return not_correctable + U" (Stelle " + Number(report.Located[0].Pos) + U").";
     case TDecodeVerdict::Incomplete:
-      return U"Nicht decodiert: das Wort ist k\u00fcrzer als " + Number(code_length) + U" Zeichen.";
+      return not_correctable + U" (k\u00fcrzer als " + Number(code_length) + U" Zeichen).";
   }
   return {};
 }
@@ -120,7 +100,7 @@ TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
   const std::vector<TWordReport>& reports = pipeline.WordReports();
   for (std::size_t w = 0; w < reports.size(); ++w) {
     const std::size_t start = w * code_length;
-    if (reports[w].CountedUncorrectable() && start < deinterleaved.size()) {
+    if (OutcomeOf(reports[w]) == TWordOutcome::NotCorrectable && start < deinterleaved.size()) {
       marks.Deinterleaved.push_back(
           {start, std::min(code_length, deinterleaved.size() - start), TMarkKind::Uncorrectable});
     }
@@ -128,7 +108,7 @@ TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
   AppendDifferences(deinterleaved, code, TMarkKind::Damaged, marks.Deinterleaved);
   for (std::size_t w = 0; w < reports.size(); ++w) {
     const TWordReport& report = reports[w];
-    if (!report.Corrected()) continue;
+    if (OutcomeOf(report) != TWordOutcome::Corrected) continue;
     for (std::size_t k = 0; k < report.LocatedCount; ++k) {
       marks.Deinterleaved.push_back(
           {w * code_length + report.Located[k].Pos, 1, TMarkKind::Corrected});
@@ -162,7 +142,7 @@ std::u32string DescribeCodeWord(const TCodingPipeline& pipeline, std::size_t ind
   for (std::size_t k = 0; k < report.SyndromeCount; ++k) {
     text += (k == 0 ? U" S" : U", S") + Number(k) + U" = " + Number(report.Syndromes[k]);
   }
-  text += U"\nFall: " + CaseName(report.Case);
+  text += U"\nFall: " + std::u32string(CaseWords(report.Case));
   text += U"\n" + VerdictText(report, pipeline.RunCodeLength());
   return text;
 }

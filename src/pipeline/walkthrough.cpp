@@ -11,17 +11,10 @@ namespace {
 using detail::N;
 using detail::Plain;
 using detail::Quoted;
-using detail::TRunCode;
-
-std::u32string CodeName(bool two_error_mode) {
-  return two_error_mode ? U"2-Fehler-Korrektur (Codewort: 4 Pr\u00fcfzeichen und 8 Datenzeichen)"
-                        : U"1-Fehler-Korrektur (Codewort: 2 Pr\u00fcfzeichen und 4 Datenzeichen)";
-}
-
-TRunCode RunCode(const TCodingPipeline& pipeline) {
-  const bool two = pipeline.RunInTwoErrorMode();
-  return {two, two ? TRSC::CodeLength : TRSC1::CodeLength,
-          two ? TRSC::CheckLength : TRSC1::CheckLength};
+// "2-Fehler-Korrektur (Codewort: 4 Prüfzeichen und 8 Datenzeichen)".
+std::u32string CodeName(TCodeKind kind) {
+  const TCodeShape& shape = ShapeOf(kind);
+  return std::u32string(shape.Name) + U" (" + std::u32string(shape.WordMakeUp) + U")";
 }
 
 std::size_t WordsIn(std::size_t length, std::size_t code_length) {
@@ -38,7 +31,7 @@ std::u32string ShownCharacter(char32_t ch) {
 }
 
 std::size_t WalkableWords(const TCodingPipeline& pipeline, TWalkKind kind) {
-  const std::size_t n = RunCode(pipeline).CodeLength;
+  const std::size_t n = pipeline.RunCodeLength();
   return kind == TWalkKind::Encoding ? WordsIn(pipeline.CodeText().size(), n)
                                      : WordsIn(pipeline.DeinterleavedText().size(), n);
 }
@@ -49,7 +42,7 @@ TWalkKind PreferredWalkKind(const TCodingPipeline& pipeline) {
 }
 
 TWalkthrough BuildWalkthrough(const TCodingPipeline& pipeline, TWalkKind kind, std::size_t index) {
-  const TRunCode code = RunCode(pipeline);
+  const std::size_t code_length = pipeline.RunCodeLength();
   TWalkthrough out;
   out.Kind = kind;
   out.WordCount = WalkableWords(pipeline, kind);
@@ -69,26 +62,26 @@ TWalkthrough BuildWalkthrough(const TCodingPipeline& pipeline, TWalkKind kind, s
     return out;
   }
   out.WordIndex = std::min(index, out.WordCount - 1);
-  const std::size_t start = out.WordIndex * code.CodeLength;
+  const std::size_t start = out.WordIndex * code_length;
   const std::u32string_view code_text = pipeline.CodeText();
   const std::u32string_view word =
       (kind == TWalkKind::Encoding ? code_text : std::u32string_view(pipeline.DeinterleavedText()))
-          .substr(start, code.CodeLength);
+          .substr(start, code_length);
   const std::u32string number = N(static_cast<std::int64_t>(out.WordIndex + 1));
   out.Title = U"Rechenweg: " + what + U" von Codewort " + number;
-  out.Context.push_back(U"Code: " + CodeName(code.Double));
+  out.Context.push_back(U"Code: " + CodeName(pipeline.RunCode()));
   out.Context.push_back(U"Codewort " + number + U" von " +
                         N(static_cast<std::int64_t>(out.WordCount)));
   if (kind == TWalkKind::Encoding) {
     out.Context.push_back(U"Codewort: " + Quoted(word));
-    detail::EncodingSteps(code, word, out);
+    detail::EncodingSteps(pipeline.RunCode(), word, out);
     return out;
   }
   std::optional<std::u32string_view> sent;
-  if (start + code.CodeLength <= code_text.size()) sent = code_text.substr(start, code.CodeLength);
+  if (start + code_length <= code_text.size()) sent = code_text.substr(start, code_length);
   out.Context.push_back(U"Empfangen: " + Quoted(word));
   if (sent) out.Context.push_back(U"Gesendet: " + Quoted(*sent));
-  detail::DecodingSteps(pipeline, code, out.WordIndex, word, sent, out);
+  detail::DecodingSteps(pipeline, out.WordIndex, word, sent, out);
   return out;
 }
 
@@ -134,7 +127,8 @@ std::u32string PlainText(const TWalkthrough& walkthrough) {
           case TRunStyle::Power:
             text += Raised(run.Text, false);
             break;
-          default:
+          case TRunStyle::Plain:
+          case TRunStyle::Strong:
             text += run.Text;
             break;
         }

@@ -1,9 +1,10 @@
 #pragma once
 // The "Rechenweg": the calculation of one code word of a run, step by step and with its actual
 // numbers, for the student to follow. Every number comes from the codes' own traces
-// (TRSC::TraceEncode, TraceDecode and their single-error twins); this file only puts them into
-// words. The result is structured text without any toolkit: the window lays it out, and
-// PlainText gives it for the clipboard.
+// (TRSC::TraceEncode, TraceDecode and their single-error twins), equations included with their
+// unreduced values and the products that prove each division; this file only puts them into
+// words and computes nothing in GF(31) itself. The result is structured text without any toolkit:
+// the window lays it out, and PlainText gives it for the clipboard.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "pipeline.h"
+#include "word_outcome.h"
 
 namespace korvalin {
 
@@ -45,17 +47,6 @@ struct TStep {
   std::vector<TLine> Lines;
 };
 
-// How the decoding of a word ended, compared with the word that was sent.
-enum class TWalkOutcome : std::uint8_t {
-  NotDecoded,      // "Decodieren" has not run yet
-  Clean,           // no error seen (and none was there, where the sent word is known)
-  Undetected,      // no error seen, but the word differs from the one sent
-  Corrected,       // corrected; without the sent word, right or wrong stays open
-  CorrectedRight,  // corrected back to the sent word
-  CorrectedWrong,  // changed into another word: more errors than the code corrects
-  NotCorrectable,  // found not correctable and left as received
-};
-
 struct TWalkthrough {
   TWalkKind Kind = TWalkKind::Encoding;
   std::size_t WordIndex = 0;  // 0-based
@@ -66,7 +57,7 @@ struct TWalkthrough {
   std::vector<TStep> Steps;
   // Decoding only: the decoder's report for the word (as the run made it) and the outcome.
   std::optional<TWordReport> Report;
-  TWalkOutcome Outcome = TWalkOutcome::NotDecoded;
+  TWordOutcome Outcome = TWordOutcome::NotDecoded;
 };
 
 // How many words of `kind` the pipeline's current texts hold: the code words of the code word

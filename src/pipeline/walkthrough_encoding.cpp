@@ -1,42 +1,38 @@
 // The encoding half of the walk-through: data sums, numerators, check symbols and the parity
 // checks of the finished code word.
 
-#include <array>
+#include <algorithm>
+#include <utility>
 
-#include "codier.h"
-#include "codier1.h"
+#include "code_kind.h"
 #include "walkthrough_lines.h"
 
 namespace korvalin::detail {
 
 namespace {
 
-// The check symbols' numerators of the double-error code, as sums of the data sums.
-struct TNumeratorTerm {
-  std::int32_t Factor;
-  std::size_t Sum;  // k of T_k
-};
-constexpr std::array<std::array<TNumeratorTerm, 4>, 4> NumeratorTerms = {{
-    {{{11, 1}, {1, 3}, {-6, 0}, {-6, 2}}},
-    {{{5, 2}, {-6, 1}, {-1, 3}, {0, 0}}},
-    {{{3, 1}, {1, 3}, {-4, 2}, {0, 0}}},
-    {{{3, 2}, {-2, 1}, {-1, 3}, {0, 0}}},
-}};
+std::u32string SumName(std::size_t k) {
+  return U"T_" + N(static_cast<std::int64_t>(k));
+}
 
 // "11·T_1 + T_3 − 6·T_0 − 6·T_2" with the names (values false) or the values (values true).
-std::u32string NumeratorText(std::size_t k, const std::array<std::int32_t, 4>& sums, bool values) {
+std::u32string NumeratorText(const TCheckEquation& check, bool values) {
   std::u32string text;
   bool first = true;
-  for (const TNumeratorTerm& term : NumeratorTerms[k]) {
-    if (term.Factor == 0) continue;
+  for (const TNumeratorValue& term : check.Terms) {
     const std::int32_t magnitude = term.Factor < 0 ? -term.Factor : term.Factor;
     if (!first || term.Factor < 0) text += term.Factor < 0 ? U" \u2212 " : U" + ";
     if (first && term.Factor < 0) text = U"\u2212";
     first = false;
     if (magnitude != 1) text += N(magnitude) + U"\u00b7";
-    text += values ? N(sums[term.Sum]) : U"T_" + N(static_cast<std::int64_t>(term.Sum));
+    text += values ? N(term.SumValue) : SumName(term.Sum);
   }
   return text;
+}
+
+// A lone ±T_k: putting its value in would only repeat the line's next number.
+bool IsLoneSum(const TCheckEquation& check) {
+  return check.Terms.size() == 1 && (check.Terms[0].Factor == 1 || check.Terms[0].Factor == -1);
 }
 
 void DataSumSteps(const TEncodeTrace& trace, std::u32string_view data, std::size_t first,
@@ -52,18 +48,49 @@ void DataSumSteps(const TEncodeTrace& trace, std::u32string_view data, std::size
   out.Steps.push_back(std::move(symbols));
 
   TStep sums;
-  sums.Heading = trace.SumCount == 4 ? U"Datensummen T0 bis T3" : U"Datensummen T0 und T1";
+  const std::size_t count = trace.DataSums.size();
+  sums.Heading = U"Datensummen T0 " + std::u32string(count == 2 ? U"und" : U"bis") + U" T" +
+                 N(static_cast<std::int64_t>(count - 1));
   sums.Lines.push_back(Math(
       U"Jedes Symbol x wird mit seiner Stelle j hoch k gewichtet: T_k = Summe aller j^k\u00b7x, "
       U"dann der Rest modulo 31."));
-  const std::vector<TSymbol> x = Symbols(data);
-  for (std::size_t k = 0; k < trace.SumCount; ++k) {
-    sums.Lines.push_back(Math(U"T_" + N(static_cast<std::int64_t>(k)) + U" = " +
-                              WeightedTerms(x, first, k) + U" = " + Reduced(trace.WeightedSums[k]) +
-                              U", also T_" + N(static_cast<std::int64_t>(k)) + U" = *" +
-                              N(trace.DataSums[k]) + U"*"));
+  for (std::size_t k = 0; k < count; ++k) {
+    const TWeightedSum& sum = trace.DataSums[k];
+    sums.Lines.push_back(Math(SumName(k) + U" = " + WeightedTerms(sum) + U" = " + Reduced(sum.Sum) +
+                              U", also " + SumName(k) + U" = *" + N(sum.Sum.Value) + U"*"));
   }
   out.Steps.push_back(std::move(sums));
+}
+
+void CheckSymbolStep(const TEncodeTrace& trace, TWalkthrough& out) {
+  TStep checks;
+  checks.Heading = U"Pr\u00fcfsymbole";
+  const bool divides = std::any_of(trace.Checks.begin(), trace.Checks.end(),
+                                   [](const TCheckEquation& c) { return c.Symbol.Divisor != 1; });
+  if (divides) {
+    checks.Lines.push_back(Math(
+        U"Jedes Pr\u00fcfsymbol c_k ist ein Z\u00e4hler aus den Datensummen, modulo 31, geteilt "
+        U"durch einen festen Divisor. Teilen hei\u00dft in GF(31): die Zahl suchen, die mal dem "
+        U"Divisor den Z\u00e4hler ergibt."));
+  }
+  for (std::size_t k = 0; k < trace.Checks.size(); ++k) {
+    const TCheckEquation& check = trace.Checks[k];
+    const std::u32string c = U"c_" + N(static_cast<std::int64_t>(k));
+    const TLine character = Plain(U"; Zeichen " + Quoted(std::u32string(1, trace.CodeWord[k])));
+    if (divides) {
+      checks.Lines.push_back(Math(U"Z\u00e4hler f\u00fcr " + c + U": " +
+                                  NumeratorText(check, false) + U" = " +
+                                  NumeratorText(check, true) + U" = " + Reduced(check.Numerator)));
+      checks.Lines.push_back(Division(c, check.Symbol) + character);
+    } else {
+      const std::u32string values = IsLoneSum(check) ? U"" : NumeratorText(check, true) + U" = ";
+      checks.Lines.push_back(Math(c + U" = " + NumeratorText(check, false) + U" = " + values +
+                                  Reduced(check.Numerator) + U", also " + c + U" = *" +
+                                  N(check.Symbol.Quotient) + U"*") +
+                             character);
+    }
+  }
+  out.Steps.push_back(std::move(checks));
 }
 
 void CodeWordSteps(const TEncodeTrace& trace, const TDecodeTrace& check, std::size_t checks,
@@ -81,62 +108,27 @@ void CodeWordSteps(const TEncodeTrace& trace, const TDecodeTrace& check, std::si
   parity.Lines.push_back(Math(
       U"F\u00fcr jedes k muss die Summe aller j^k\u00b7x_j \u00fcber das ganze Codewort durch 31 "
       U"teilbar sein (0^0 z\u00e4hlt als 1)."));
-  const std::vector<TSymbol> x = Symbols(trace.CodeWord);
-  for (std::size_t k = 0; k < check.Report.SyndromeCount; ++k) {
-    parity.Lines.push_back(
-        Math(U"k = " + N(static_cast<std::int64_t>(k)) + U": " + WeightedTerms(x, 0, k) + U" = " +
-             Reduced(check.WeightedSums[k]) +
-             (check.Report.Syndromes[k] == 0 ? U": *teilbar*" : U": *nicht teilbar*")));
+  for (const TWeightedSum& sum : check.Syndromes) {
+    parity.Lines.push_back(Math(U"k = " + N(sum.Power) + U": " + WeightedTerms(sum) + U" = " +
+                                Reduced(sum.Sum) +
+                                (sum.Sum.Value == 0 ? U": *teilbar*" : U": *nicht teilbar*")));
   }
   out.Steps.push_back(std::move(parity));
 }
 
 }  // namespace
 
-void EncodingSteps(const TRunCode& code, std::u32string_view code_word, TWalkthrough& out) {
-  const std::u32string_view data = code_word.substr(code.CheckLength);
-  TEncodeTrace trace;
-  TDecodeTrace check;
-  if (code.Double) {
-    const TRSC rsc;
-    trace = rsc.TraceEncode(data);
-    check = rsc.TraceDecode(trace.CodeWord);
-  } else {
-    const TRSC1 rsc;
-    trace = rsc.TraceEncode(data);
-    check = rsc.TraceDecode(trace.CodeWord);
-  }
-  DataSumSteps(trace, data, code.CheckLength, out);
-
-  TStep checks;
-  checks.Heading = U"Pr\u00fcfsymbole";
-  if (code.Double) {
-    checks.Lines.push_back(Math(
-        U"Jedes Pr\u00fcfsymbol c_k ist ein Z\u00e4hler aus den Datensummen, modulo 31, geteilt "
-        U"durch einen festen Divisor. Teilen hei\u00dft in GF(31): die Zahl suchen, die mal dem "
-        U"Divisor den Z\u00e4hler ergibt."));
-    for (std::size_t k = 0; k < 4; ++k) {
-      const std::u32string c = U"c_" + N(static_cast<std::int64_t>(k));
-      checks.Lines.push_back(Math(
-          U"Z\u00e4hler f\u00fcr " + c + U": " + NumeratorText(k, trace.DataSums, false) + U" = " +
-          NumeratorText(k, trace.DataSums, true) + U" = " + Reduced(trace.Numerators[k])));
-      checks.Lines.push_back(
-          Division(c, trace.ReducedNumerators[k], trace.Divisors[k], trace.CheckSymbols[k]) +
-          Plain(U"; Zeichen " + Quoted(std::u32string(1, trace.CodeWord[k]))));
-    }
-  } else {
-    const std::int32_t t0 = trace.DataSums[0];
-    const std::int32_t t1 = trace.DataSums[1];
-    checks.Lines.push_back(Math(U"c_0 = T_1 \u2212 T_0 = " + N(t1) + U" \u2212 " + N(t0) + U" = " +
-                                Reduced(t1 - t0) + U", also c_0 = *" + N(trace.CheckSymbols[0]) +
-                                U"*") +
-                           Plain(U"; Zeichen " + Quoted(std::u32string(1, trace.CodeWord[0]))));
-    checks.Lines.push_back(Math(U"c_1 = \u2212T_1 = " + Reduced(-t1) + U", also c_1 = *" +
-                                N(trace.CheckSymbols[1]) + U"*") +
-                           Plain(U"; Zeichen " + Quoted(std::u32string(1, trace.CodeWord[1]))));
-  }
-  out.Steps.push_back(std::move(checks));
-  CodeWordSteps(trace, check, code.CheckLength, out);
+void EncodingSteps(TCodeKind kind, std::u32string_view code_word, TWalkthrough& out) {
+  const std::size_t check_length = ShapeOf(kind).CheckLength;
+  const std::u32string_view data = code_word.substr(check_length);
+  const auto [trace, check] = WithCode(kind, [data](const auto& code) {
+    TEncodeTrace encoding = code.TraceEncode(data);
+    TDecodeTrace parity = code.TraceDecode(encoding.CodeWord);
+    return std::pair{std::move(encoding), std::move(parity)};
+  });
+  DataSumSteps(trace, data, check_length, out);
+  CheckSymbolStep(trace, out);
+  CodeWordSteps(trace, check, check_length, out);
 }
 
 }  // namespace korvalin::detail

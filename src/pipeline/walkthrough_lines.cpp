@@ -64,49 +64,29 @@ TLine Plain(std::u32string text) {
   return {{std::move(text), TRunStyle::Plain}};
 }
 
-std::u32string Reduced(std::int64_t value) {
-  const auto r = Reduce31(static_cast<std::int32_t>(value));
-  if (value == r) return N(value);
-  return N(value) + U" \u2261 " + N(r) + U" (mod 31)";
+std::u32string Reduced(const TReduction& value) {
+  if (value.Unreduced == value.Value) return N(value.Value);
+  return N(value.Unreduced) + U" \u2261 " + N(value.Value) + U" (mod 31)";
 }
 
-namespace {
-
-// "q, denn q·b = p ≡ a (mod 31)": a division in GF(31) with its proof.
-std::u32string Proof(std::int32_t quotient, std::int32_t divisor, std::int32_t dividend) {
-  const std::int64_t product = std::int64_t{quotient} * divisor;
-  std::u32string text = U", denn " + N(quotient) + U"\u00b7" + N(divisor) + U" = " + N(product);
-  if (product != dividend) text += U" \u2261 " + N(dividend) + U" (mod 31)";
-  return text;
+TLine Division(std::u32string_view name, const TQuotient& q) {
+  std::u32string proof =
+      U", denn " + N(q.Quotient) + U"\u00b7" + N(q.Divisor) + U" = " + N(q.Product);
+  if (q.Product != q.Dividend) proof += U" \u2261 " + N(q.Dividend) + U" (mod 31)";
+  return Math(std::u32string(name) + U" = " + N(q.Dividend) + U" : " + N(q.Divisor) + U" = *" +
+              N(q.Quotient) + U"*" + proof);
 }
 
-}  // namespace
-
-TLine Division(std::u32string_view name, std::int32_t dividend, std::int32_t divisor,
-               std::int32_t quotient) {
-  return Math(std::u32string(name) + U" = " + N(dividend) + U" : " + N(divisor) + U" = *" +
-              N(quotient) + U"*" + Proof(quotient, divisor, dividend));
-}
-
-std::u32string WeightedTerms(const std::vector<TSymbol>& symbols, std::size_t first,
-                             std::size_t k) {
+std::u32string WeightedTerms(const TWeightedSum& sum) {
   std::u32string text;
-  for (std::size_t i = 0; i < symbols.size(); ++i) {
+  for (std::size_t i = 0; i < sum.Symbols.size(); ++i) {
     if (i > 0) text += U" + ";
-    const std::u32string position = N(static_cast<std::int64_t>(first + i));
-    if (k == 1) text += position + U"\u00b7";
-    if (k >= 2) text += position + U"^" + N(static_cast<std::int64_t>(k)) + U"\u00b7";
-    text += N(symbols[i]);
+    const std::u32string position = N(static_cast<std::int64_t>(sum.FirstPosition + i));
+    if (sum.Power == 1) text += position + U"\u00b7";
+    if (sum.Power >= 2) text += position + U"^" + N(sum.Power) + U"\u00b7";
+    text += N(sum.Symbols[i]);
   }
   return text;
-}
-
-std::vector<TSymbol> Symbols(std::u32string_view word) {
-  std::vector<TSymbol> symbols;
-  symbols.reserve(word.size());
-  for (const char32_t ch : word)
-    symbols.push_back(SymbolOf(ch));
-  return symbols;
 }
 
 TTable WordTable(std::u32string_view word, std::size_t first, std::u32string_view label) {

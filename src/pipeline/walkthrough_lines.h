@@ -9,16 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "field_steps.h"
 #include "walkthrough.h"
+#include "word_trace.h"
 
 namespace korvalin::detail {
-
-// The run's code: which one, and its lengths.
-struct TRunCode {
-  bool Double;
-  std::size_t CodeLength;
-  std::size_t CheckLength;
-};
 
 // A number, negative ones with a real minus sign.
 std::u32string N(std::int64_t value);
@@ -31,24 +26,21 @@ std::u32string Quoted(std::u32string_view word);
 TLine Plain(std::u32string text);
 TLine operator+(TLine line, const TLine& more);
 // "a ≡ r (mod 31)", or just "a" when a is already reduced.
-std::u32string Reduced(std::int64_t value);
+std::u32string Reduced(const TReduction& value);
 // "name = dividend : divisor = *quotient*, denn quotient·divisor = ... ≡ dividend (mod 31)": a
 // division in GF(31) with its proof.
-TLine Division(std::u32string_view name, std::int32_t dividend, std::int32_t divisor,
-               std::int32_t quotient);
-// The weighted sum over `symbols` at positions first.., power k, written out:
-// "7 + 0 + ..." for k = 0, "4·7 + ..." for k = 1, "4^2·7 + ..." above.
-std::u32string WeightedTerms(const std::vector<TSymbol>& symbols, std::size_t first, std::size_t k);
-std::vector<TSymbol> Symbols(std::u32string_view word);
+TLine Division(std::u32string_view name, const TQuotient& quotient);
+// The terms of a weighted sum written out: "7 + 0 + ..." for k = 0, "4·7 + ..." for k = 1,
+// "4^2·7 + ..." above.
+std::u32string WeightedTerms(const TWeightedSum& sum);
 // A table of positions, characters (row `label`) and symbols.
 TTable WordTable(std::u32string_view word, std::size_t first, std::u32string_view label);
 
-// The steps of encoding the data part of `code_word`.
-void EncodingSteps(const TRunCode& code, std::u32string_view code_word, TWalkthrough& out);
+// The steps of encoding the data part of `code_word` with the code `kind`.
+void EncodingSteps(TCodeKind kind, std::u32string_view code_word, TWalkthrough& out);
 // The steps of decoding word `index` of the run, received as `received`; `sent` is the word the
 // code word box holds at the same place, where there is one.
-void DecodingSteps(const TCodingPipeline& pipeline, const TRunCode& code, std::size_t index,
-                   std::u32string_view received, std::optional<std::u32string_view> sent,
-                   TWalkthrough& out);
+void DecodingSteps(const TCodingPipeline& pipeline, std::size_t index, std::u32string_view received,
+                   std::optional<std::u32string_view> sent, TWalkthrough& out);
 
 }  // namespace korvalin::detail

@@ -48,11 +48,16 @@ TEST(TRSCDecode, LowerCaseDataComeBackUnchangedAndUncounted) {
   EXPECT_EQ(code.SingleCorrections + code.DoubleCorrections + code.Uncorrectable, 0);
 }
 
+// The locator's decisive values, as far as its branch reaches them.
+struct ExpectedTrace {
+  std::optional<std::int32_t> D{}, L{}, M{}, H{}, Disc{}, Root{};
+};
+
 struct LocatorRow {
   const char* name;
   TSyndromes s;
   TDecoderCase kase;
-  TLocatorTrace trace;
+  ExpectedTrace trace;
   TDecodeVerdict verdict;
   TErrorPattern pattern;  // Pos1, Mag1, Pos2, Mag2 as far as the verdict makes them meaningful
   friend void PrintTo(const LocatorRow& row, std::ostream* out) { *out << row.name; }
@@ -67,11 +72,11 @@ TEST_P(TRSCLocator, GivesTheOutcomeAndIntermediateValues) {
   EXPECT_EQ(location.Case, row.kase);
   EXPECT_EQ(location.Verdict, row.verdict);
   EXPECT_EQ(location.Pattern.Kind, row.pattern.Kind);
-  EXPECT_EQ(location.Trace.D, row.trace.D);
-  EXPECT_EQ(location.Trace.L, row.trace.L);
-  EXPECT_EQ(location.Trace.M, row.trace.M);
-  EXPECT_EQ(location.Trace.H, row.trace.H);
-  EXPECT_EQ(location.Trace.Disc, row.trace.Disc);
+  EXPECT_EQ(ValueOf(location.Trace.D), row.trace.D);
+  EXPECT_EQ(ValueOf(location.Trace.L), row.trace.L);
+  EXPECT_EQ(ValueOf(location.Trace.M), row.trace.M);
+  EXPECT_EQ(ValueOf(location.Trace.H), row.trace.H);
+  EXPECT_EQ(ValueOf(location.Trace.Disc), row.trace.Disc);
   EXPECT_EQ(location.Trace.Root, row.trace.Root);
   const bool located =
       row.verdict != TDecodeVerdict::Clean && row.verdict != TDecodeVerdict::NoSquareRoot;
@@ -91,9 +96,9 @@ TEST_P(TRSCLocator, GivesTheOutcomeAndIntermediateValues) {
 
 using C = TDecoderCase;
 using V = TDecodeVerdict;
-constexpr TLocatorTrace None{};
-constexpr TLocatorTrace DZero{.D = 0};
-constexpr TLocatorTrace Disc(std::int32_t disc, std::optional<std::int32_t> root) {
+constexpr ExpectedTrace None{};
+constexpr ExpectedTrace DZero{.D = 0};
+constexpr ExpectedTrace Disc(std::int32_t disc, std::optional<std::int32_t> root) {
   return {.Disc = disc, .Root = root};
 }
 

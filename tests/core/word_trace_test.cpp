@@ -31,6 +31,26 @@ bool HasSquareRoot(std::int32_t a) {
   return false;
 }
 
+// A reduction holds when it starts from the number its formula gives and ends at that number's
+// remainder.
+void ExpectReduction(const std::optional<TReduction>& r, std::int32_t formula) {
+  ASSERT_TRUE(r.has_value());
+  ASSERT_EQ(r->Unreduced, formula);
+  ASSERT_EQ(r->Value, Reduce31(formula));
+}
+
+// A quotient holds when it divides what its formula names and its product proves it.
+void ExpectQuotient(const std::optional<TQuotient>& q, std::int32_t dividend,
+                    std::int32_t divisor) {
+  ASSERT_TRUE(q.has_value());
+  ASSERT_EQ(q->Dividend, dividend);
+  ASSERT_EQ(q->Divisor, divisor);
+  ASSERT_GE(q->Quotient, 0);
+  ASSERT_LT(q->Quotient, 31);
+  ASSERT_EQ(q->Product, q->Quotient * divisor);
+  ASSERT_TRUE(Congruent(q->Product, dividend));
+}
+
 // Checks every value of a locator trace against its defining relation, and that exactly the
 // values of the branch taken are present. `location` is what the locator returned.
 void ExpectTraceHolds(const TSyndromes& s, const TLocation& location) {
@@ -44,8 +64,11 @@ void ExpectTraceHolds(const TSyndromes& s, const TLocation& location) {
   SCOPED_TRACE(::testing::Message() << "S = " << s0 << ", " << s1 << ", " << s2 << ", " << s3);
 
   ASSERT_EQ(t.D.has_value(), s0 != 0 && s1 != 0);
-  if (t.D) {
-    ASSERT_EQ(*t.D, Reduce31(s1 * s1 - s0 * s2));
+  if (t.D) ExpectReduction(t.D, s1 * s1 - s0 * s2);
+  ASSERT_EQ(t.OnePosition.has_value(), kase == TDecoderCase::OneError);
+  if (t.OnePosition) {
+    ExpectQuotient(t.OnePosition, s1, s0);
+    ASSERT_EQ(t.OnePosition->Quotient, p.Pos1);
   }
   ASSERT_EQ(t.L.has_value(), a);
   ASSERT_EQ(t.LDividend.has_value(), a);
@@ -53,85 +76,103 @@ void ExpectTraceHolds(const TSyndromes& s, const TLocation& location) {
   ASSERT_EQ(t.MDividend.has_value(), a);
   ASSERT_EQ(t.H.has_value(), a);
   if (a) {
-    ASSERT_EQ(*t.LDividend, Reduce31(s1 * s2 - s0 * s3));
-    ASSERT_TRUE(Congruent(*t.L * *t.D, *t.LDividend));
-    ASSERT_EQ(*t.MDividend, Reduce31(s3 - s2 * *t.L));
-    ASSERT_TRUE(Congruent(*t.M * s1, *t.MDividend));
-    ASSERT_TRUE(Congruent(2 * *t.H, *t.L));
-    ASSERT_EQ(*t.Disc, Reduce31(*t.M + *t.H * *t.H));
+    ExpectReduction(t.LDividend, s1 * s2 - s0 * s3);
+    ExpectQuotient(t.L, t.LDividend->Value, t.D->Value);
+    ExpectReduction(t.MDividend, s3 - s2 * t.L->Quotient);
+    ExpectQuotient(t.M, t.MDividend->Value, s1);
+    ExpectQuotient(t.H, t.L->Quotient, 2);
+    ExpectReduction(t.Disc, t.M->Quotient + t.H->Quotient * t.H->Quotient);
   }
   ASSERT_EQ(t.DiscDividend.has_value(), b || c);
   ASSERT_EQ(t.DiscDivisor.has_value(), b || c);
-  ASSERT_EQ(t.DiscQuotient.has_value(), c);
+  ASSERT_EQ(t.DiscQuotient.has_value(), b || c);
   ASSERT_EQ(t.DiscAddend.has_value(), c);
   if (b) {
-    ASSERT_EQ(*t.DiscDividend, Reduce31(4 * s1 * s3 - 3 * s2 * s2));
-    ASSERT_EQ(*t.DiscDivisor, Reduce31(4 * s1 * s1));
-    ASSERT_TRUE(Congruent(*t.Disc * *t.DiscDivisor, *t.DiscDividend));
+    ExpectReduction(t.DiscDividend, 4 * s1 * s3 - 3 * s2 * s2);
+    ExpectReduction(t.DiscDivisor, 4 * s1 * s1);
+    ExpectQuotient(t.DiscQuotient, t.DiscDividend->Value, t.DiscDivisor->Value);
+    ExpectReduction(t.Disc, t.DiscQuotient->Quotient);
   }
   if (c) {
-    ASSERT_EQ(*t.DiscDividend, Reduce31(s3 * s3));
-    ASSERT_EQ(*t.DiscDivisor, Reduce31(4 * s2 * s2));
-    ASSERT_TRUE(Congruent(*t.DiscQuotient * *t.DiscDivisor, *t.DiscDividend));
-    ASSERT_TRUE(Congruent(*t.DiscAddend * s0, s2));
-    ASSERT_EQ(*t.Disc, Reduce31(*t.DiscQuotient + *t.DiscAddend));
+    ExpectReduction(t.DiscDividend, s3 * s3);
+    ExpectReduction(t.DiscDivisor, 4 * s2 * s2);
+    ExpectQuotient(t.DiscQuotient, t.DiscDividend->Value, t.DiscDivisor->Value);
+    ExpectQuotient(t.DiscAddend, s2, s0);
+    ExpectReduction(t.Disc, t.DiscQuotient->Quotient + t.DiscAddend->Quotient);
   }
   ASSERT_EQ(t.Disc.has_value(), a || b || c);
   if (!t.Disc) {
     ASSERT_FALSE(t.Root.has_value());
+    ASSERT_TRUE(t.RootSearch.empty());
     return;
+  }
+  const std::int32_t disc = t.Disc->Value;
+  // The search tries 0, 1, 2, ... and stops at the root, or covers 0..15 without one.
+  ASSERT_FALSE(t.RootSearch.empty());
+  for (std::size_t r = 0; r < t.RootSearch.size(); ++r) {
+    ASSERT_EQ(t.RootSearch[r].Root, static_cast<std::int32_t>(r));
+    ASSERT_EQ(t.RootSearch[r].Square, Reduce31(static_cast<std::int32_t>(r * r)));
   }
   ASSERT_EQ(t.Root.has_value(), location.Verdict != TDecodeVerdict::NoSquareRoot);
   if (!t.Root) {
-    ASSERT_FALSE(HasSquareRoot(*t.Disc));
+    ASSERT_FALSE(HasSquareRoot(disc));
+    ASSERT_EQ(t.RootSearch.size(), 16u);
     ASSERT_FALSE(t.Centre.has_value());
+    ASSERT_FALSE(t.Pos1.has_value());
     ASSERT_FALSE(t.MagDivisor.has_value());
     return;
   }
-  ASSERT_EQ(Reduce31(*t.Root * *t.Root), *t.Disc);
+  ASSERT_EQ(t.RootSearch.back().Root, *t.Root);
+  ASSERT_EQ(t.RootSearch.back().Square, disc);
+  ASSERT_EQ(Reduce31(*t.Root * *t.Root), disc);
   ASSERT_LE(*t.Root, 15);
   for (std::int32_t smaller = 0; smaller < *t.Root; ++smaller)
-    ASSERT_NE(Reduce31(smaller * smaller), *t.Disc);
+    ASSERT_NE(Reduce31(smaller * smaller), disc);
 
   ASSERT_EQ(t.Centre.has_value(), b || c);
   ASSERT_EQ(t.PositionSum.has_value(), b);
   ASSERT_EQ(t.ProductQuotient.has_value(), c);
   if (a) {
-    ASSERT_EQ(p.Pos1, Reduce31(*t.H + *t.Root));
-    ASSERT_EQ(p.Pos2, Reduce31(*t.L - p.Pos1));
+    ExpectReduction(t.Pos1, t.H->Quotient + *t.Root);
+    ExpectReduction(t.Pos2, t.L->Quotient - t.Pos1->Value);
   }
   if (b) {
-    ASSERT_EQ(*t.CentreDivisor, Reduce31(2 * s1));
-    ASSERT_TRUE(Congruent(*t.Centre * *t.CentreDivisor, s2));
-    ASSERT_TRUE(Congruent(*t.PositionSum * s1, s2));
-    ASSERT_EQ(p.Pos1, Reduce31(*t.Centre + *t.Root));
-    ASSERT_EQ(p.Pos2, Reduce31(*t.PositionSum - p.Pos1));
+    ExpectReduction(t.CentreDivisor, 2 * s1);
+    ExpectQuotient(t.Centre, s2, t.CentreDivisor->Value);
+    ExpectQuotient(t.PositionSum, s2, s1);
+    ExpectReduction(t.Pos1, t.Centre->Quotient + *t.Root);
+    ExpectReduction(t.Pos2, t.PositionSum->Quotient - t.Pos1->Value);
   }
   if (c) {
-    ASSERT_EQ(*t.CentreDivisor, Reduce31(2 * s2));
-    ASSERT_TRUE(Congruent(*t.Centre * *t.CentreDivisor, s3));
-    ASSERT_EQ(p.Pos1, Reduce31(*t.Centre + *t.Root));
-    ASSERT_EQ(*t.ProductDivisor, Reduce31(s0 * p.Pos1));
-    ASSERT_TRUE(Congruent(*t.ProductQuotient * *t.ProductDivisor, s2));
-    ASSERT_EQ(p.Pos2, Reduce31(-*t.ProductQuotient));
+    ExpectReduction(t.CentreDivisor, 2 * s2);
+    ExpectQuotient(t.Centre, s3, t.CentreDivisor->Value);
+    ExpectReduction(t.Pos1, t.Centre->Quotient + *t.Root);
+    ExpectReduction(t.ProductDivisor, s0 * t.Pos1->Value);
+    ExpectQuotient(t.ProductQuotient, s2, t.ProductDivisor->Value);
+    ExpectReduction(t.Pos2, -t.ProductQuotient->Quotient);
   }
+  ASSERT_EQ(p.Pos1, t.Pos1->Value);
+  ASSERT_EQ(p.Pos2, t.Pos2->Value);
   const bool inside = p.Pos1 <= 11 && p.Pos2 <= 11;
   ASSERT_EQ(t.MagDivisor.has_value(), inside);
   if (!inside) {
     ASSERT_EQ(location.Verdict, TDecodeVerdict::LocationOutsideWord);
     return;
   }
-  ASSERT_EQ(*t.MagDividend, Reduce31(s1 - p.Pos1 * s0));
-  ASSERT_EQ(*t.MagDivisor, Reduce31(p.Pos2 - p.Pos1));
+  ExpectReduction(t.MagDividend, s1 - p.Pos1 * s0);
+  ExpectReduction(t.MagDivisor, p.Pos2 - p.Pos1);
   if (location.Verdict == TDecodeVerdict::EqualLocations) {
     // No error value solves this: the dividend is nonzero while the divisor is 0.
-    ASSERT_EQ(*t.MagDivisor, 0);
-    ASSERT_NE(*t.MagDividend, 0);
+    ASSERT_EQ(t.MagDivisor->Value, 0);
+    ASSERT_NE(t.MagDividend->Value, 0);
+    ASSERT_FALSE(t.Mag2.has_value());
     return;
   }
   ASSERT_EQ(location.Verdict, TDecodeVerdict::CorrectedTwo);
-  ASSERT_TRUE(Congruent(p.Mag2 * *t.MagDivisor, *t.MagDividend));
-  ASSERT_EQ(p.Mag1, Reduce31(s0 - p.Mag2));
+  ExpectQuotient(t.Mag2, t.MagDividend->Value, t.MagDivisor->Value);
+  ExpectReduction(t.Mag1, s0 - t.Mag2->Quotient);
+  ASSERT_EQ(p.Mag2, t.Mag2->Quotient);
+  ASSERT_EQ(p.Mag1, t.Mag1->Value);
 }
 
 TEST(LocatorTrace, EveryValueOfEverySyndromeCombinationSatisfiesItsRelation) {
@@ -152,51 +193,72 @@ TEST(LocatorTrace, BranchesShowTheirOwnIntermediateValues) {
   // Branch B on 0, 9, 9, 9 (errors at 0 and 1) and branch C on 28, 0, 6, 18 (at 1 and 2).
   TRSC code;
   const TLocatorTrace b = code.LocateSyndromes({0, 9, 9, 9}).Trace;
-  EXPECT_EQ(b.DiscDividend, Reduce31(4 * 9 * 9 - 3 * 9 * 9));
-  EXPECT_EQ(b.DiscDivisor, Reduce31(4 * 9 * 9));
-  EXPECT_EQ(b.Disc, 8);
+  EXPECT_EQ(b.DiscDividend, (TReduction{81, 19}));  // 4·9·9 − 3·9·9 = 81 = 2 · 31 + 19
+  EXPECT_EQ(b.DiscDivisor, (TReduction{324, 14}));  // 4·9·9 = 324 = 10 · 31 + 14
+  EXPECT_EQ(b.DiscQuotient, (TQuotient{19, 14, 8, 112}));  // 8 · 14 = 112 = 3 · 31 + 19
+  EXPECT_EQ(ValueOf(b.Disc), 8);
   EXPECT_EQ(b.Root, 15);
-  EXPECT_EQ(b.Centre, 16);  // 9 / 18: 16 * 18 = 288 = 9 * 31 + 9
-  EXPECT_EQ(b.PositionSum, 1);
+  EXPECT_EQ(b.Centre, (TQuotient{9, 18, 16, 288}));  // 16 * 18 = 288 = 9 * 31 + 9
+  EXPECT_EQ(ValueOf(b.PositionSum), 1);
   const TLocatorTrace c = code.LocateSyndromes({28, 0, 6, 18}).Trace;
-  EXPECT_EQ(c.DiscDividend, 14);  // 18 * 18 = 324 = 14 mod 31
-  EXPECT_EQ(c.DiscDivisor, 20);   // 4 * 36 = 144 = 20 mod 31
-  EXPECT_EQ(c.DiscQuotient, 10);  // 10 * 20 = 200 = 14 mod 31
-  EXPECT_EQ(c.DiscAddend, 29);    // 6 / 28: 29 * 28 = 812 = 6 mod 31
-  EXPECT_EQ(c.Disc, 8);
+  EXPECT_EQ(c.DiscDividend, (TReduction{324, 14}));         // 18 * 18 = 324 = 14 mod 31
+  EXPECT_EQ(c.DiscDivisor, (TReduction{144, 20}));          // 4 * 36 = 144 = 20 mod 31
+  EXPECT_EQ(c.DiscQuotient, (TQuotient{14, 20, 10, 200}));  // 10 * 20 = 200 = 14 mod 31
+  EXPECT_EQ(c.DiscAddend, (TQuotient{6, 28, 29, 812}));     // 29 * 28 = 812 = 6 mod 31
+  EXPECT_EQ(c.Disc, (TReduction{39, 8}));
   EXPECT_EQ(c.Root, 15);
-  EXPECT_EQ(c.Centre, 17);  // 18 / 12: 17 * 12 = 204 = 18 mod 31
-  EXPECT_EQ(c.ProductDivisor, 28);
-  EXPECT_EQ(c.ProductQuotient, 29);
+  EXPECT_EQ(ValueOf(c.Centre), 17);  // 18 / 12: 17 * 12 = 204 = 18 mod 31
+  EXPECT_EQ(c.ProductDivisor, (TReduction{28 * 1, 28}));
+  EXPECT_EQ(ValueOf(c.ProductQuotient), 29);
+  EXPECT_EQ(c.Pos2, (TReduction{-29, 2}));
 }
 
 // The encoding trace of the double-error code for HALLO with three blanks, as taught.
 TEST(EncodeTrace, HalloShowsItsSumsNumeratorsAndCheckSymbols) {
   const TEncodeTrace trace = TRSC{}.TraceEncode(U"HALLO   ");
-  EXPECT_EQ(trace.SumCount, 4);
-  EXPECT_EQ(trace.DataSums, (std::array<std::int32_t, 4>{9, 5, 29, 10}));
-  EXPECT_EQ(trace.WeightedSums[0], 7 + 0 + 11 + 11 + 14 + 30 + 30 + 30);
-  EXPECT_EQ(trace.WeightedSums[1], 4 * 7 + 5 * 0 + 6 * 11 + 7 * 11 + 8 * 14 + 30 * (9 + 10 + 11));
-  EXPECT_EQ(trace.ReducedNumerators, (std::array<std::int32_t, 4>{23, 12, 2, 5}));
-  EXPECT_EQ(trace.Divisors, (std::array<std::int32_t, 4>{6, 2, 2, 6}));
-  EXPECT_EQ(trace.CheckSymbols, (std::array<TSymbol, 4>{9, 6, 1, 6}));
+  ASSERT_EQ(trace.DataSums.size(), 4u);
+  ASSERT_EQ(trace.Checks.size(), 4u);
+  const std::int32_t sums[] = {9, 5, 29, 10};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(trace.DataSums[k].Sum.Value, sums[k]) << k;
+    EXPECT_EQ(trace.DataSums[k].Power, k);
+    EXPECT_EQ(trace.DataSums[k].FirstPosition, 4);
+    EXPECT_EQ(trace.DataSums[k].Symbols, (std::vector<TSymbol>{7, 0, 11, 11, 14, 30, 30, 30}));
+  }
+  EXPECT_EQ(trace.DataSums[0].Sum.Unreduced, 7 + 0 + 11 + 11 + 14 + 30 + 30 + 30);
+  EXPECT_EQ(trace.DataSums[1].Sum.Unreduced,
+            4 * 7 + 5 * 0 + 6 * 11 + 7 * 11 + 8 * 14 + 30 * (9 + 10 + 11));
+  // c0: 11·5 + 10 − 6·9 − 6·29 = −163 ≡ 23; 23 : 6 = 9, since 9·6 = 54 ≡ 23.
+  EXPECT_EQ(trace.Checks[0].Numerator, (TReduction{-163, 23}));
+  EXPECT_EQ(trace.Checks[0].Symbol, (TQuotient{23, 6, 9, 54}));
+  const std::int32_t numerators[] = {23, 12, 2, 5};
+  const std::int32_t divisors[] = {6, 2, 2, 6};
+  const TSymbol checks[] = {9, 6, 1, 6};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(trace.Checks[k].Numerator.Value, numerators[k]) << k;
+    EXPECT_EQ(trace.Checks[k].Symbol.Divisor, divisors[k]) << k;
+    EXPECT_EQ(trace.Checks[k].Symbol.Quotient, checks[k]) << k;
+  }
   EXPECT_EQ(trace.CodeWord, U"JGBGHALLO   ");
 }
 
 TEST(EncodeTrace, SingleErrorCodeShowsItsTwoSums) {
   const TEncodeTrace trace = TRSC1{}.TraceEncode(U"HALL");
-  EXPECT_EQ(trace.SumCount, 2);
-  EXPECT_EQ(trace.WeightedSums[0], 7 + 0 + 11 + 11);
-  EXPECT_EQ(trace.WeightedSums[1], 2 * 7 + 3 * 0 + 4 * 11 + 5 * 11);
-  EXPECT_EQ(trace.DataSums[0], 29);
-  EXPECT_EQ(trace.DataSums[1], 113 % 31);
-  EXPECT_EQ(trace.CheckSymbols[0], 22);  // W
-  EXPECT_EQ(trace.CheckSymbols[1], 11);  // L
+  ASSERT_EQ(trace.DataSums.size(), 2u);
+  ASSERT_EQ(trace.Checks.size(), 2u);
+  EXPECT_EQ(trace.DataSums[0].Sum, (TReduction{7 + 0 + 11 + 11, 29}));
+  EXPECT_EQ(trace.DataSums[1].Sum, (TReduction{2 * 7 + 3 * 0 + 4 * 11 + 5 * 11, 113 % 31}));
+  // c0 = T1 − T0 = 20 − 29 = −9 ≡ 22 (W); c1 = −T1 = −20 ≡ 11 (L).
+  EXPECT_EQ(trace.Checks[0].Numerator, (TReduction{-9, 22}));
+  EXPECT_EQ(trace.Checks[0].Symbol.Quotient, 22);
+  EXPECT_EQ(trace.Checks[1].Numerator, (TReduction{-20, 11}));
+  EXPECT_EQ(trace.Checks[1].Symbol.Quotient, 11);
   EXPECT_EQ(trace.CodeWord, U"WLHALL");
 }
 
-// Random data words: each value of the double-error trace satisfies its relation, and the check
-// symbols satisfy the four parity relations of the code word.
+// Random data words: each value of the trace satisfies its relation, the numerators are the
+// ones solved from the parity relations by hand, and the check symbols satisfy the parity
+// relations of the code word.
 TEST(EncodeTrace, EveryValueSatisfiesItsRelation) {
   std::mt19937 rng(12);
   std::uniform_int_distribution<int> symbol(0, 30);
@@ -208,18 +270,22 @@ TEST(EncodeTrace, EveryValueSatisfiesItsRelation) {
     const TEncodeTrace t = code.TraceEncode(data);
     SCOPED_TRACE(Printable(data));
     ASSERT_EQ(t.CodeWord, code.Encode(data));
-    const auto& [t0, t1, t2, t3] = t.DataSums;
+    const std::int32_t t0 = t.DataSums[0].Sum.Value;
+    const std::int32_t t1 = t.DataSums[1].Sum.Value;
+    const std::int32_t t2 = t.DataSums[2].Sum.Value;
+    const std::int32_t t3 = t.DataSums[3].Sum.Value;
     const std::array<std::int32_t, 4> numerators = {11 * t1 + t3 - 6 * t0 - 6 * t2,
                                                     5 * t2 - 6 * t1 - t3, 3 * t1 + t3 - 4 * t2,
                                                     3 * t2 - 2 * t1 - t3};
+    const std::array<std::int32_t, 4> divisors = {6, 2, 2, 6};
+    std::array<std::int32_t, 4> c{};
     for (std::size_t k = 0; k < 4; ++k) {
-      ASSERT_EQ(Reduce31(t.WeightedSums[k]), t.DataSums[k]);
-      ASSERT_EQ(t.Numerators[k], numerators[k]);
-      ASSERT_EQ(t.ReducedNumerators[k], Reduce31(numerators[k]));
-      ASSERT_TRUE(Congruent(t.CheckSymbols[k] * t.Divisors[k], t.ReducedNumerators[k]));
-      ASSERT_EQ(CharOf(t.CheckSymbols[k]), t.CodeWord[k]);
+      ASSERT_EQ(Reduce31(t.DataSums[k].Sum.Unreduced), t.DataSums[k].Sum.Value);
+      ExpectReduction(t.Checks[k].Numerator, numerators[k]);
+      ExpectQuotient(t.Checks[k].Symbol, Reduce31(numerators[k]), divisors[k]);
+      c[k] = t.Checks[k].Symbol.Quotient;
+      ASSERT_EQ(CharOf(static_cast<TSymbol>(c[k])), t.CodeWord[k]);
     }
-    const auto& c = t.CheckSymbols;
     ASSERT_TRUE(Congruent(c[0] + c[1] + c[2] + c[3], -t0));
     ASSERT_TRUE(Congruent(c[1] + 2 * c[2] + 3 * c[3], -t1));
     ASSERT_TRUE(Congruent(c[1] + 4 * c[2] + 9 * c[3], -t2));
@@ -247,8 +313,21 @@ void ExpectTraceMatchesBulkDecoder(const Code& code, std::u32string_view receive
     ASSERT_EQ(trace.Report.Located[i].Pos, r.Located[i].Pos);
     ASSERT_EQ(trace.Report.Located[i].Mag, r.Located[i].Mag);
   }
-  for (std::size_t k = 0; k < r.SyndromeCount; ++k)
-    ASSERT_EQ(Reduce31(trace.WeightedSums[k]), r.Syndromes[k]);
+  ASSERT_EQ(trace.Syndromes.size(), r.SyndromeCount);
+  for (std::size_t k = 0; k < r.SyndromeCount; ++k) {
+    ASSERT_EQ(trace.Syndromes[k].Sum.Value, r.Syndromes[k]);
+    ASSERT_EQ(Reduce31(trace.Syndromes[k].Sum.Unreduced), r.Syndromes[k]);
+  }
+  // One correction step per corrected position: the received symbol minus the error value.
+  ASSERT_EQ(trace.Corrections.size(), r.Corrected() ? r.LocatedCount : 0u);
+  for (std::size_t i = 0; i < trace.Corrections.size(); ++i) {
+    const TCorrectionStep& step = trace.Corrections[i];
+    ASSERT_EQ(step.Pos, r.Located[i].Pos);
+    ASSERT_EQ(step.Mag, r.Located[i].Mag);
+    ASSERT_EQ(step.Received, SymbolOf(received[step.Pos]));
+    ExpectReduction(step.Corrected, step.Received - step.Mag);
+    ASSERT_EQ(SymbolOf(trace.Corrected[step.Pos]), step.Corrected.Value);
+  }
   // The corrected word carries the decoder's output in its data part.
   ASSERT_EQ(trace.Corrected.substr(Code::CheckLength), data);
   // Only the located positions differ from the received word, and only after a correction.

@@ -212,7 +212,7 @@ TEST(HelpHalloPage, Numbers) {
   const TSyndromes s = code.Syndromes(U"JGBGHZLLO   ");
   EXPECT_EQ(s, (TSyndromes{25, 1, 5, 25}));
   const TLocation location = code.LocateSyndromes(s);
-  EXPECT_EQ(location.Trace.D, 0);
+  EXPECT_EQ(ValueOf(location.Trace.D), 0);
   EXPECT_EQ(location.Case, TDecoderCase::OneError);
   EXPECT_EQ(location.Pattern.Pos1, 5);
   EXPECT_EQ(location.Pattern.Mag1, 25);

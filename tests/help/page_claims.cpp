@@ -528,11 +528,11 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     TRSC code;
     const TLocation location = code.LocateSyndromes(SyndromesOf(command, w[1]));
     const std::u32string& field = w[2];
-    if (field == U"D") return Number(Known(command, location.Trace.D));
-    if (field == U"L") return Number(Known(command, location.Trace.L));
-    if (field == U"M") return Number(Known(command, location.Trace.M));
-    if (field == U"H") return Number(Known(command, location.Trace.H));
-    if (field == U"Delta") return Number(Known(command, location.Trace.Disc));
+    if (field == U"D") return Number(Known(command, ValueOf(location.Trace.D)));
+    if (field == U"L") return Number(Known(command, ValueOf(location.Trace.L)));
+    if (field == U"M") return Number(Known(command, ValueOf(location.Trace.M)));
+    if (field == U"H") return Number(Known(command, ValueOf(location.Trace.H)));
+    if (field == U"Delta") return Number(Known(command, ValueOf(location.Trace.Disc)));
     if (field == U"r") return Number(Known(command, location.Trace.Root));
     if (location.Pattern.Kind == 0) Malformed(command, "the locator found nothing to correct");
     if (field == U"stelle1") return Number(location.Pattern.Pos1);

@@ -53,18 +53,18 @@ TEST(HelpRechenwegPage, NumbersOfTheDoubleErrorExample) {
     std::int64_t stated;
   };
   const Fact facts[] = {
-      {"S0 = 132 → 8", trace.WeightedSums[0] * 100 + s[0], 132 * 100 + 8},
-      {"S1 = 1055 → 1", trace.WeightedSums[1] * 100 + s[1], 1055 * 100 + 1},
-      {"S2 = 9373 → 11", trace.WeightedSums[2] * 100 + s[2], 9373 * 100 + 11},
-      {"S3 = 87107 → 28", trace.WeightedSums[3] * 100 + s[3], 87107 * 100 + 28},
-      {"<b>D = 6</b>", t.D.value_or(-1), 6},
+      {"S0 = 132 → 8", trace.Syndromes[0].Sum.Unreduced * 100 + s[0], 132 * 100 + 8},
+      {"S1 = 1055 → 1", trace.Syndromes[1].Sum.Unreduced * 100 + s[1], 1055 * 100 + 1},
+      {"S2 = 9373 → 11", trace.Syndromes[2].Sum.Unreduced * 100 + s[2], 9373 * 100 + 11},
+      {"S3 = 87107 → 28", trace.Syndromes[3].Sum.Unreduced * 100 + s[3], 87107 * 100 + 28},
+      {"<b>D = 6</b>", ValueOf(t.D).value_or(-1), 6},
       {"<b>zwei Fehler, Fall A</b>", static_cast<int>(trace.Report.Case),
        static_cast<int>(TDecoderCase::TwoErrorsA)},
-      {"−213, modulo 31 also 4", t.LDividend.value_or(-1), 4},
-      {"<b>L = 4 : 6 = 11</b>", t.L.value_or(-1), 11},
-      {"<b>M = 0 : 1 = 0</b>", t.M.value_or(-1), 0},
-      {"<b>H = L : 2 = 21</b>", t.H.value_or(-1), 21},
-      {"<b>Δ = 7</b>", t.Disc.value_or(-1), 7},
+      {"−213, modulo 31 also 4", ValueOf(t.LDividend).value_or(-1), 4},
+      {"<b>L = 4 : 6 = 11</b>", ValueOf(t.L).value_or(-1), 11},
+      {"<b>M = 0 : 1 = 0</b>", ValueOf(t.M).value_or(-1), 0},
+      {"<b>H = L : 2 = 21</b>", ValueOf(t.H).value_or(-1), 21},
+      {"<b>Δ = 7</b>", ValueOf(t.Disc).value_or(-1), 7},
       {"<b>r = 10</b>", t.Root.value_or(-1), 10},
       {"<b>p1 = 0</b>", trace.Report.Located[0].Pos, 0},
       {"<b>p2 = L − p1 = 11 − 0 = 11</b>", trace.Report.Located[1].Pos, 11},
@@ -78,7 +78,7 @@ TEST(HelpRechenwegPage, NumbersOfTheDoubleErrorExample) {
   EXPECT_EQ(trace.Corrected, U"JGBGHALLO   ");
 
   const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
-  EXPECT_EQ(walk.Outcome, TWalkOutcome::CorrectedRight);
+  EXPECT_EQ(walk.Outcome, TWordOutcome::CorrectedRight);
   EXPECT_NE(page.find("<b>richtig korrigiert</b>"), std::string::npos);
 }
 
@@ -101,7 +101,7 @@ TEST(HelpRechenwegPage, MiscorrectionExample) {
   EXPECT_EQ(report.Located[0].Pos, 10);
   EXPECT_EQ(report.Located[1].Pos, 2);
   EXPECT_EQ(BuildWalkthrough(pipeline, TWalkKind::Decoding, 0).Outcome,
-            TWalkOutcome::CorrectedWrong);
+            TWordOutcome::MiscorrectedToCodeWord);
   const std::string page = Page();
   EXPECT_NE(page.find("ändert dann die Stellen 10 und 2 und gibt HAPLO aus"), std::string::npos);
   EXPECT_NE(page.find("2., 4. und 7.\nZeichen mit Q, X und P"), std::string::npos);

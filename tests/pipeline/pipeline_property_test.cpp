@@ -83,11 +83,12 @@ TEST(PipelineProperty, ABurstWithinReachIsRepairedAndEachHitWordCounted) {
       std::uniform_int_distribution<std::size_t> start(0, code_size - burst);
       const std::size_t hit = RunWithBurst(pipeline, input, rng, start(rng), burst);
       ASSERT_EQ(pipeline.OutputText(), input) << "run " << run << ", burst " << burst;
-      const std::int32_t corrected = two ? pipeline.DoubleErrorCode().SingleCorrections +
-                                               pipeline.DoubleErrorCode().DoubleCorrections
-                                         : pipeline.SingleErrorCode().SingleCorrections;
-      const std::int32_t uncorrectable =
-          two ? pipeline.DoubleErrorCode().Uncorrectable : pipeline.SingleErrorCode().Uncorrectable;
+      const TDecodeCounts& counts = pipeline.Counts();
+      const std::int32_t corrected = counts.SingleCorrections + counts.DoubleCorrections;
+      const std::int32_t uncorrectable = counts.Uncorrectable;
+      if (!two) {
+        ASSERT_EQ(counts.DoubleCorrections, 0);
+      }
       ASSERT_EQ(static_cast<std::size_t>(corrected), hit);
       ASSERT_EQ(uncorrectable, 0);
     }

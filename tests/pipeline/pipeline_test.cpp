@@ -258,8 +258,7 @@ TEST_P(PipelineLength, DecodesWholeWordsAndCountsAPartialOne) {
             interleaved.size() < pipeline.CodeLength() ? 0 : interleaved.size());
   ASSERT_EQ(pipeline.Step(), U"");
   EXPECT_EQ(pipeline.OutputText(), c.output);
-  const std::int32_t uncorrectable = c.two_error_mode ? pipeline.DoubleErrorCode().Uncorrectable
-                                                      : pipeline.SingleErrorCode().Uncorrectable;
+  const std::int32_t uncorrectable = pipeline.Counts().Uncorrectable;
   EXPECT_EQ(uncorrectable, c.uncorrectable);
   EXPECT_EQ(pipeline.Stage(), TStage::Encode);
 }
@@ -297,8 +296,9 @@ TEST(PipelineLength, ACutInterleavedTextEndsInOneIncompleteWord) {
         std::count_if(reports.begin(), reports.end(),
                       [verdict](const TWordReport& report) { return (report.*verdict)(); }));
   };
-  EXPECT_EQ(pipeline.SingleErrorCode().Uncorrectable, counted(&TWordReport::CountedUncorrectable));
-  EXPECT_EQ(pipeline.SingleErrorCode().SingleCorrections, counted(&TWordReport::Corrected));
+  EXPECT_EQ(pipeline.Counts().Uncorrectable, counted(&TWordReport::CountedUncorrectable));
+  EXPECT_EQ(pipeline.Counts().SingleCorrections, counted(&TWordReport::Corrected));
+  EXPECT_EQ(pipeline.Counts().DoubleCorrections, 0);
 }
 
 TEST(PipelineRun, TheRunOnScreenKeepsItsCodeWhenTheNextIsChosen) {

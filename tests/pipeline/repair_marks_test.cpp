@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "read_columns.h"
 
@@ -161,9 +163,10 @@ TEST_F(RepairMarksTest, AWordNotCorrectableNamesEveryLocatedPosition) {
         const std::string places =
             std::to_string(location.Pattern.Pos1) + " und " + std::to_string(location.Pattern.Pos2);
         const std::u32string description = DescribeCodeWord(pipeline, 0);
-        EXPECT_TRUE(description.ends_with(U"berechnete Stelle " +
-                                          std::u32string(places.begin(), places.end()) +
-                                          U" liegt au\u00dferhalb des Wortes (Stellen 0 bis 11)."))
+        EXPECT_TRUE(description.ends_with(
+            U"eine berechnete Stelle liegt au\u00dferhalb des Wortes "
+            U"(berechnet: " +
+            std::u32string(places.begin(), places.end()) + U"; Stellen 0 bis 11)."))
             << std::string(description.begin(), description.end());
         return;
       }
@@ -185,7 +188,68 @@ TEST_F(RepairMarksTest, DescribesWhatTheDecoderSawInAWord) {
   Finish(U"WLBILL");  // the single-error code locates position 6
   EXPECT_EQ(DescribeCodeWord(pipeline, 0),
             U"Codewort 1\nSyndrome: S0 = 2, S1 = 12\nFall: ein Fehler\nNicht korrigierbar: "
-            U"berechnete Stelle 6 liegt au\u00dferhalb des Wortes (Stellen 0 bis 5).");
+            U"eine berechnete Stelle liegt au\u00dferhalb des Wortes (berechnet: 6; Stellen 0 bis "
+            U"5).");
+}
+
+// The tooltip names the case and the reason with the Rechenweg's words. The one word of HALLO
+// is "JGBGHALLO   " (interleaving one word changes nothing), overtyped at the given places.
+struct DescriptionRow {
+  const char* name;
+  std::vector<std::pair<std::size_t, char32_t>> overtyped;
+  std::u32string case_line;
+  std::u32string verdict_line;
+  friend void PrintTo(const DescriptionRow& row, std::ostream* out) { *out << row.name; }
+};
+
+class DescriptionTest : public RepairMarksTest,
+                        public ::testing::WithParamInterface<DescriptionRow> {};
+
+TEST_P(DescriptionTest, UsesTheRechenwegsWords) {
+  const DescriptionRow& row = GetParam();
+  std::u32string interleaved = Interleave(true, U"HALLO");
+  ASSERT_EQ(interleaved, U"JGBGHALLO   ");
+  for (const auto& [at, ch] : row.overtyped)
+    interleaved[at] = ch;
+  Finish(interleaved);
+  const std::u32string description = DescribeCodeWord(pipeline, 0);
+  const std::size_t case_at = description.find(U"\nFall: ");
+  ASSERT_NE(case_at, std::u32string::npos);
+  EXPECT_EQ(description.substr(case_at + 1), U"Fall: " + row.case_line + U"\n" + row.verdict_line)
+      << std::string(description.begin(), description.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, DescriptionTest,
+    ::testing::Values(
+        DescriptionRow{"Clean", {}, U"kein Fehler erkannt", U"Nichts zu korrigieren."},
+        DescriptionRow{
+            "AtZero", {{0, U'K'}}, U"ein Fehler an Stelle 0", U"Korrigiert: Stelle 0 um 1."},
+        DescriptionRow{"CaseB",
+                       {{1, U'Q'}, {3, U'X'}, {6, U'P'}},
+                       U"zwei Fehler, Fall B",
+                       U"Korrigiert: Stelle 10 um 30 und Stelle 2 um 1."},
+        DescriptionRow{"NoRoot",
+                       {{4, U'A'}, {5, U'B'}, {6, U'C'}},
+                       U"zwei Fehler, Fall A",
+                       U"Nicht korrigierbar: keine Wurzel der Diskriminante."},
+        DescriptionRow{"Outside",
+                       {{1, U'A'}, {2, U'A'}, {3, U'A'}},
+                       U"zwei Fehler, Fall A",
+                       U"Nicht korrigierbar: eine berechnete Stelle liegt au\u00dferhalb des "
+                       U"Wortes (berechnet: 14 und 21; Stellen 0 bis 11)."},
+        DescriptionRow{"Equal",
+                       {{4, U'A'}, {5, U'E'}, {6, U'B'}},
+                       U"zwei Fehler, Fall A",
+                       U"Nicht korrigierbar: beide berechneten Stellen sind gleich (Stelle 0)."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(RepairMarksTest, AnIncompleteWordIsDescribedWithoutSyndromes) {
+  const std::u32string interleaved = Interleave(false, U"HALLO");
+  Finish(interleaved.substr(0, interleaved.size() - 1));  // the last word is cut to 5 of 6
+  EXPECT_EQ(DescribeCodeWord(pipeline, 1),
+            U"Codewort 2\nNicht korrigierbar: das Wort ist unvollst\u00e4ndig (k\u00fcrzer als 6 "
+            U"Zeichen).");
 }
 
 }  // namespace

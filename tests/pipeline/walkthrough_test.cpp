@@ -109,7 +109,7 @@ struct DecodingRow {
   std::vector<TDamage> damage;
   std::vector<std::u32string> lines;  // each must appear in the plain text
   TDecodeVerdict verdict;
-  TWalkOutcome outcome;
+  TWordOutcome outcome;
   friend void PrintTo(const DecodingRow& row, std::ostream* out) { *out << row.name; }
 };
 
@@ -129,7 +129,7 @@ TEST_P(WalkthroughDecoding, ShowsTheNumbersAndTheVerdict) {
 }
 
 using V = TDecodeVerdict;
-using O = TWalkOutcome;
+using O = TWordOutcome;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, WalkthroughDecoding,
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {U"Kein Zeichen weicht vom gesendeten Wort ab.", U"kein Fehler erkannt",
                      U"fehlerfrei \u00fcbertragen"},
                     V::Clean,
-                    O::Clean},
+                    O::ErrorFree},
         DecodingRow{"OneErrorAt5",
                     true,
                     U"HALLO",
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                      U"Daten: \u201eHAPLO\u2423A\u2423\u201c",
                      U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
                     V::CorrectedTwo,
-                    O::CorrectedWrong},
+                    O::MiscorrectedToCodeWord},
         DecodingRow{"ThreeErrorsUnseen",
                     true,
                     U"HALLO",
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {U"p = S\u2081 : S\u2080 = ", U"Stelle 0: \u201eW\u201c",
                      U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
                     V::CorrectedOne,
-                    O::CorrectedWrong},
+                    O::MiscorrectedToCodeWord},
         DecodingRow{"SingleCodeOutside",
                     false,
                     U"HALL",
@@ -324,16 +324,18 @@ TEST(Walkthrough, AgreesWithTheRunOnEveryWordOfDamagedRuns) {
             std::u32string_view(pipeline.CodeText()).substr(w * n + n - data_length, data_length);
         const std::u32string got = (pipeline.OutputText() + std::u32string(data_length, U' '))
                                        .substr(w * data_length, data_length);
-        if (walk.Outcome == TWalkOutcome::CorrectedRight || walk.Outcome == TWalkOutcome::Clean) {
+        if (walk.Outcome == TWordOutcome::CorrectedRight ||
+            walk.Outcome == TWordOutcome::ErrorFree) {
           // The output drops the filler blanks at the end; compare what is there.
           for (std::size_t i = 0;
                i < data_length && w * data_length + i < pipeline.OutputText().size(); ++i)
             ASSERT_EQ(SymbolOf(got[i]), SymbolOf(sent_data[i])) << Utf8(text);
         }
-        if (walk.Outcome == TWalkOutcome::CorrectedWrong) {
+        if (walk.Outcome == TWordOutcome::MiscorrectedToCodeWord ||
+            walk.Outcome == TWordOutcome::MiscorrectedToNonCodeWord) {
           ASSERT_TRUE(run.Corrected());
         }
-        if (walk.Outcome == TWalkOutcome::NotCorrectable) {
+        if (walk.Outcome == TWordOutcome::NotCorrectable) {
           ASSERT_TRUE(run.CountedUncorrectable());
         }
       }
@@ -363,7 +365,7 @@ TEST(Walkthrough, LocatesEveryOneAndTwoErrorPattern) {
           }
           const TCodingPipeline pipeline = RunWith(two, input, damage);
           const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
-          ASSERT_EQ(walk.Outcome, TWalkOutcome::CorrectedRight) << p << " " << q << " " << e;
+          ASSERT_EQ(walk.Outcome, TWordOutcome::CorrectedRight) << p << " " << q << " " << e;
           ASSERT_EQ(walk.Report->LocatedCount, damage.size());
           const std::u32string text = PlainText(walk);
           for (const TDamage& d : damage) {
@@ -385,7 +387,7 @@ TEST(Walkthrough, BeforeDecodingShowsTheSyndromesButNoDecision) {
   EXPECT_HOLDS(text, U"sobald \u201eDecodieren\u201c gelaufen ist");
   EXPECT_EQ(text.find(U"korrigiert"), std::u32string::npos);
   EXPECT_FALSE(walk.Report.has_value());
-  EXPECT_EQ(walk.Outcome, TWalkOutcome::NotDecoded);
+  EXPECT_EQ(walk.Outcome, TWordOutcome::NotDecoded);
 }
 
 TEST(Walkthrough, WithoutWordsSaysWhatToDo) {

@@ -223,7 +223,8 @@ void TRepairViewTest::tooltipNamesWordAndVerdict_data() {
   // at its position 0.
   const QString clean = QStringLiteral("Nichts zu korrigieren.");
   const QString corrected = QStringLiteral("Korrigiert: Stelle 0 um ");
-  const QString uncorrectable = QStringLiteral("Nicht korrigierbar: berechnete Stelle ");
+  const QString uncorrectable =
+      QStringLiteral("Nicht korrigierbar: eine berechnete Stelle liegt au\u00dferhalb des Wortes");
   for (const char* box : {"MemoRSC", "MemoReInterleaving"}) {
     const auto row = [box](const char* where) -> QTestData& {
       return QTest::newRow(qPrintable(QLatin1String(box) + QStringLiteral(", ") + where))
