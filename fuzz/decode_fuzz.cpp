@@ -1,6 +1,8 @@
 // Fuzzes both codes word by word: the input is read as code points (see fuzz_input.h), cut into
 // code words of 6 and of 12 characters, decoded one by one and in bulk, and cut into data words
-// of 4 and 8 characters that are encoded and decoded back.
+// of 4 and 8 characters that are encoded and decoded back. Then the same words are received by
+// a run of the pipeline, and the Rechenweg, the repair marks and the descriptions of every word
+// are checked (view_checks.h), also after the code for the next run is switched.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +15,9 @@
 #include "codier.h"
 #include "codier1.h"
 #include "fuzz_input.h"
+#include "pipeline.h"
+#include "view_checks.h"
+#include "walkthrough.h"
 #include "word_report.h"
 
 namespace korvalin::fuzz {
@@ -206,6 +211,46 @@ void CheckEncoding(std::u32string_view text) {
   }
 }
 
+// A run of the pipeline on `text` whose interleaved text is replaced by the columns of `text`
+// itself (its whole words, then the rest as it is), so that the decoder receives the fuzzer's
+// words: for a text of whole words, the de-interleaved text is `text`.
+template <class Code>
+void CheckReceivedByPipeline(std::u32string_view text, std::uint32_t pick) {
+  constexpr std::size_t n = Code::CodeLength;
+  const bool two = n == TRSC::CodeLength;
+  TCodingPipeline p;
+  p.Start(two);
+  p.SetInputText(std::u32string(text));
+  CHECK(p.Step().empty());
+  const std::size_t words = (text.size() + n - 1) / n;
+  const std::vector<std::size_t> chosen{pick % (words + 2)};
+  CheckViews(p, p.InterleavedText(), TWalks::Encoding, chosen);
+  CHECK(p.Step().empty());
+  const std::size_t whole = text.size() / n * n;
+  const std::u32string received =
+      Columns(text.substr(0, whole), n) + std::u32string(text.substr(whole));
+  CheckViews(p, received, TWalks::None, chosen);
+  p.SetInterleavedText(received);
+  CHECK(p.Step().empty());
+  if (whole == text.size()) CHECK(p.DeinterleavedText() == text);
+  CheckViews(p, p.InterleavedText(), TWalks::Decoding, chosen);
+  CHECK(p.Step().empty());
+  CheckViews(p, p.InterleavedText(), TWalks::Decoding, chosen);
+
+  // The Rechenweg of a whole word reports what the code itself finds in that word.
+  const std::u32string& de = p.DeinterleavedText();
+  const std::size_t w = pick % words;
+  if (w < de.size() / n) {
+    const TWalkthrough walk = BuildWalkthrough(p, TWalkKind::Decoding, w);
+    CHECK(walk.Report.has_value());
+    CHECK(SameReport(*walk.Report, Code{}.TraceDecode(de.substr(w * n, n)).Report));
+  }
+
+  // The run's texts stay shown with their own code while the other one is chosen.
+  p.SetTwoErrorMode(!two);
+  CheckViews(p, p.InterleavedText(), TWalks::Both, chosen);
+}
+
 }  // namespace
 }  // namespace korvalin::fuzz
 
@@ -217,5 +262,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::CheckDecoding<TRSC>(text);
   fuzz::CheckEncoding<TRSC1>(text);
   fuzz::CheckEncoding<TRSC>(text);
+  if (text.empty()) return 0;
+  std::uint32_t pick = 2166136261u;  // a word whose views are checked, chosen by the bytes
+  for (std::size_t i = 0; i < size; ++i)
+    pick = (pick ^ data[i]) * 16777619u;
+  fuzz::CheckReceivedByPipeline<TRSC1>(text, pick);
+  fuzz::CheckReceivedByPipeline<TRSC>(text, pick);
   return 0;
 }

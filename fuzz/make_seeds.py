@@ -58,8 +58,9 @@ def text_bytes(text):
     return b"".join(cp_bytes(ord(ch)) if isinstance(ch, str) else cp_bytes(ch) for ch in text)
 
 
-def pipeline_seed(text, two=True, switch=False, overtypings=(), truncate=None, append=None):
-    flags = (1 if two else 0) | (2 if switch else 0)
+def pipeline_seed(text, two=True, switch=False, overtypings=(), truncate=None, append=None,
+                  edit_second_run=False):
+    flags = (1 if two else 0) | (2 if switch else 0) | (16 if edit_second_run else 0)
     if truncate is not None:
         flags |= 1 << 2
     elif append is not None:
@@ -118,6 +119,28 @@ def main():
         "append": pipeline_seed("HALLO WELT", append="JA!\u00e4"),
         "empty_input": pipeline_seed(""),
         "switch_code": pipeline_seed("UMSCHALTEN", switch=True, overtypings=[(1, "B")]),
+        # Overtypings of the interleaved text that give a word of each of the decoder's
+        # verdicts: corrected right, corrected into another code word, a position outside the
+        # word, undetected errors (single-error code); and one and two errors in every case,
+        # corrections into another word and not correctable words (double-error code).
+        "verdicts_single": pipeline_seed(
+            "FEHLER FINDEN, FEHLER HEILEN", two=False,
+            overtypings=[(2, "A"), (3, "A"), (4, "A"), (5, "E"), (6, "A"), (10, "F"), (11, "B"),
+                         (12, "R"), (13, ","), (19, "A"), (22, "A")]),
+        "verdicts_double": pipeline_seed(
+            "REED SOLOMON CODES UEBER DEM KOERPER MIT EINUNDDREISSIG ELEMENTEN SCHUETZEN EINEN "
+            "KURZEN TEXT. DAS INTERLEAVING VERTEILT EINEN BUENDELFEHLER AUF VIELE CODEWOERTER, "
+            "JEDES SIEHT WENIGE!!",
+            overtypings=[(2, "B"), (3, "A"), (4, "A"), (8, "E"), (9, "!"), (20, "?"), (21, "T"),
+                         (26, "A"), (27, "Y"), (28, "A"), (34, "F"), (39, "F"), (44, "Q"),
+                         (45, "J"), (51, "N"), (53, ","), (56, "!"), (60, "L"), (65, "U"),
+                         (67, "."), (77, "T"), (80, "P"), (82, ","), (83, "Y"), (84, "F"),
+                         (85, "P"), (87, "K"), (89, "K"), (90, "I"), (98, "A"), (100, "O")]),
+        # A word damaged at positions 3 and 5, which the locator finds as 5, then 3.
+        "two_errors_found_backwards": pipeline_seed("HALLO WE", overtypings=[(3, "Q"), (5, "Q")]),
+        # The second run, in the other code, is cut and overtyped too.
+        "switch_cut_both_runs": pipeline_seed(text, switch=True, truncate=47, edit_second_run=True,
+                                              overtypings=burst(5, "ZZZ")),
     }
 
     for name, corpus in (("decode", decode), ("pipeline", pipeline)):

@@ -1,9 +1,12 @@
 // Fuzzes whole runs of the coding pipeline as the window drives them: the input chooses the code,
-// the text, the characters overtyped in the interleaved text and a change of its length.
+// the text, the characters overtyped in the interleaved text and a change of its length. At every
+// stage, and after the code for the next run is switched, what the windows show of the run is
+// checked too: the Rechenweg, the repair marks and the code word descriptions (view_checks.h).
 //
 // Input layout (code points as in fuzz_input.h):
 //   byte 0   bit 0: double-error code; bit 1: switch the code for the second run;
-//            bits 2-3: change of the interleaved text's length, 1 truncate, 2 append, else none
+//            bits 2-3: change of the interleaved text's length, 1 truncate, 2 append, else none;
+//            bit 4: the second run gets the same edits as the first (else none)
 //   byte 1   number of overtypings (low 5 bits)
 //   per overtyping: position (2 bytes, little-endian, modulo the text's length), code point
 //   truncate: the new length (2 bytes, little-endian, modulo the text's length + 1)
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +26,7 @@
 #include "codier1.h"
 #include "fuzz_input.h"
 #include "pipeline.h"
+#include "view_checks.h"
 #include "word_report.h"
 
 namespace korvalin::fuzz {
@@ -123,8 +128,11 @@ std::u32string EncodeWordByWord(std::u32string_view padded) {
   return out;
 }
 
-// One run of four Steps over a non-empty input, with the edits made in stage 2.
-void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edits) {
+// One run of four Steps over a non-empty input, with the edits made in stage 2. The Rechenweg is
+// built for word `pick` modulo two more than the run has (so one beyond the last too), and once
+// decoded also for the word of the first overtyping.
+void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edits,
+              std::uint32_t pick) {
   const bool two = p.TwoErrorMode();
   const std::size_t n = p.CodeLength();
   const std::size_t a = p.DataLength();
@@ -148,6 +156,11 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   CHECK(p.ButtonCaption() == U"Interleaving");
   CHECK(!p.ModeGroupEnabled());
   CHECK(!p.InterleavedEditable());
+  const std::vector<std::size_t> picked{pick % (words + 2)};
+  std::vector<std::size_t> chosen = picked;
+  if (!edits.Overtypings.empty())
+    chosen.push_back(edits.Overtypings[0].first % code.size() % words);
+  CheckViews(p, p.InterleavedText(), TWalks::Encoding, picked);
 
   // Stage 1: interleave. Position q of the interleaved text is position q / W of word q mod W.
   StepAsWindow(p, input, p.InterleavedText(), TStage::Deinterleave);
@@ -159,6 +172,7 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   CHECK(p.InterleavedEditable() && p.HintVisible());
   CHECK(p.FocusTarget() == TFocusTarget::ftInterleaved);
   CHECK(p.ButtonCaption() == U"Interleaving retour");
+  CheckViews(p, interleaved, TWalks::None, chosen);
 
   // The user's edits.
   std::u32string shown = interleaved;
@@ -167,6 +181,8 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   if (edits.Truncate) shown.resize(edits.TruncateTo % (shown.size() + 1));
   shown += edits.Appended;
   const bool same_length = shown.size() == interleaved.size();
+  // Marked while the user types, before the pipeline sees the edited text.
+  CheckViews(p, shown, TWalks::None, chosen);
 
   // Stage 2: de-interleave into columns of the edited text's number of whole words.
   StepAsWindow(p, input, shown, TStage::Decode);
@@ -178,6 +194,7 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   }
   CHECK(!p.InterleavedEditable() && !p.HintVisible());
   CHECK(p.ButtonCaption() == U"Decodieren");
+  CheckViews(p, p.InterleavedText(), TWalks::Decoding, picked);
 
   // Stage 3: decode.
   StepAsWindow(p, input, p.InterleavedText(), TStage::Encode);
@@ -186,6 +203,7 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   CHECK(p.ModeGroupEnabled());
   CHECK(p.FocusTarget() == TFocusTarget::ftInput);
   CHECK(!p.StatusLine().empty());
+  CheckViews(p, p.InterleavedText(), TWalks::Decoding, chosen);
 
   const std::size_t piece = received.size() % n;
   const std::size_t decoded = received.size() / n * a + (piece > r ? piece - r : 0);
@@ -259,6 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool two = (flags & 1) != 0;
   const bool switch_mode = (flags & 2) != 0;
   const int length_change = (flags >> 2) & 3;
+  const bool edit_second_run = (flags & 16) != 0;
   TEdits edits;
   const int overtypings = reader.Byte() & 0x1F;
   for (int i = 0; i < overtypings; ++i) {
@@ -274,17 +293,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       edits.Appended += reader.CodePoint();
   }
   const std::u32string input = reader.Rest();
+  std::uint32_t pick = 2166136261u;  // a word whose views are checked, chosen by the bytes
+  for (std::size_t i = 0; i < size; ++i)
+    pick = (pick ^ data[i]) * 16777619u;
 
   TCodingPipeline pipeline;
   pipeline.Start(two);
   CHECK(pipeline.Stage() == TStage::Encode && pipeline.TwoErrorMode() == two);
   CHECK(pipeline.CodeText().empty() && pipeline.OutputText().empty());
+  CheckViews(pipeline, pipeline.InterleavedText(), TWalks::Both, {});
   CheckRefusal(pipeline);
   if (input.empty()) return 0;
 
-  RunCycle(pipeline, input, edits);
+  RunCycle(pipeline, input, edits, pick);
   CheckRefusal(pipeline);
-  if (switch_mode) pipeline.SetTwoErrorMode(!two);
-  RunCycle(pipeline, input, TEdits{});
+  if (switch_mode) {
+    // The last run's texts stay shown with their own code while the other one is chosen.
+    pipeline.SetTwoErrorMode(!two);
+    CHECK(pipeline.RunInTwoErrorMode() == two && pipeline.TwoErrorMode() != two);
+    CheckViews(pipeline, pipeline.InterleavedText(), TWalks::Both,
+               {pick % 64, std::numeric_limits<std::size_t>::max()});
+  }
+  RunCycle(pipeline, input, edit_second_run ? edits : TEdits{}, pick);
   return 0;
 }
