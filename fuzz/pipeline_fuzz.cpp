@@ -44,7 +44,7 @@ struct TSnapshot {
   std::vector<TWordReport> Reports;
   std::int32_t PadCount;
   TStage Stage;
-  std::int32_t Counters[5];
+  TDecodeCounts Counts;
 
   explicit TSnapshot(const TCodingPipeline& p)
       : Input(p.InputText()),
@@ -56,9 +56,7 @@ struct TSnapshot {
         Reports(p.WordReports()),
         PadCount(p.PadCount()),
         Stage(p.Stage()),
-        Counters{p.SingleErrorCode().SingleCorrections, p.SingleErrorCode().Uncorrectable,
-                 p.DoubleErrorCode().SingleCorrections, p.DoubleErrorCode().DoubleCorrections,
-                 p.DoubleErrorCode().Uncorrectable} {}
+        Counts(p.Counts()) {}
 };
 
 bool SameReports(const std::vector<TWordReport>& a, const std::vector<TWordReport>& b) {
@@ -89,8 +87,7 @@ void CheckRefusal(TCodingPipeline& p) {
   CHECK(SameReports(after.Reports, before.Reports));
   CHECK(after.PadCount == before.PadCount);
   CHECK(after.Stage == TStage::Encode);
-  CHECK(std::equal(std::begin(after.Counters), std::end(after.Counters),
-                   std::begin(before.Counters)));
+  CHECK(after.Counts == before.Counts);
   CHECK(p.FocusTarget() == TFocusTarget::ftNone);
 }
 
@@ -111,12 +108,8 @@ struct TCounts {
 };
 
 TCounts CountsOf(const TCodingPipeline& p) {
-  if (p.TwoErrorMode()) {
-    const TRSC& c = p.DoubleErrorCode();
-    return {c.SingleCorrections, c.DoubleCorrections, c.Uncorrectable};
-  }
-  const TRSC1& c = p.SingleErrorCode();
-  return {c.SingleCorrections, 0, c.Uncorrectable};
+  const TDecodeCounts& c = p.Counts();
+  return {c.SingleCorrections, c.DoubleCorrections, c.Uncorrectable};
 }
 
 template <class Code>
@@ -231,10 +224,6 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
         counted.Uncorrectable == counts.Uncorrectable);
   CHECK(two || counted.Two == 0);
   if (piece != 0) CHECK(reports.back().Verdict == TDecodeVerdict::Incomplete);
-  const TSnapshot end(p);
-  const std::size_t other = two ? 0 : 2;
-  for (std::size_t i = other; i < other + (two ? 2 : 3); ++i)
-    CHECK(end.Counters[i] == start.Counters[i]);
 
   if (!same_length) return;
   if (shown == interleaved) {

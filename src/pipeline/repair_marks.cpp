@@ -1,6 +1,7 @@
 #include "repair_marks.h"
 
 #include <algorithm>
+#include <array>
 
 #include "read_columns.h"
 #include "word_outcome.h"
@@ -109,10 +110,13 @@ TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
   for (std::size_t w = 0; w < reports.size(); ++w) {
     const TWordReport& report = reports[w];
     if (OutcomeOf(report) != TWordOutcome::Corrected) continue;
-    for (std::size_t k = 0; k < report.LocatedCount; ++k) {
-      marks.Deinterleaved.push_back(
-          {w * code_length + report.Located[k].Pos, 1, TMarkKind::Corrected});
-    }
+    // The locator may name the later position first; the marks ascend.
+    std::array<TPosition, 2> positions{};
+    for (std::size_t k = 0; k < report.LocatedCount; ++k)
+      positions[k] = report.Located[k].Pos;
+    std::sort(positions.begin(), positions.begin() + report.LocatedCount);
+    for (std::size_t k = 0; k < report.LocatedCount; ++k)
+      marks.Deinterleaved.push_back({w * code_length + positions[k], 1, TMarkKind::Corrected});
   }
 
   // Output character i was encoded as data character i mod a of code word i div a, a being the

@@ -140,6 +140,25 @@ TEST_F(RepairMarksTest, ADamagedCharacterRightBehindAStripeIsARangeOfItsOwn) {
 
 // Three wrong characters that send a two-error branch beyond the word: the tooltip names both
 // positions that the locator computed.
+// The locator names position 5 before position 3 here (branch A, p1 = H + r); the marks still
+// ascend, as their contract says.
+TEST_F(RepairMarksTest, CorrectionsAreMarkedInAscendingOrder) {
+  std::u32string interleaved = Interleave(true, U"HALLO WE");
+  interleaved[3] = U'Q';
+  interleaved[5] = U'Q';
+  Finish(interleaved);
+  const TWordReport& report = pipeline.WordReports().at(0);
+  ASSERT_EQ(report.Verdict, TDecodeVerdict::CorrectedTwo);
+  ASSERT_EQ(report.Located[0].Pos, 5);  // the order this test is about
+  std::vector<TMarkRange> corrections;
+  for (const TMarkRange& range :
+       ComputeRepairMarks(pipeline, pipeline.InterleavedText()).Deinterleaved) {
+    if (range.Kind == TMarkKind::Corrected) corrections.push_back(range);
+  }
+  EXPECT_EQ(corrections,
+            (std::vector<TMarkRange>{{3, 1, TMarkKind::Corrected}, {5, 1, TMarkKind::Corrected}}));
+}
+
 TEST_F(RepairMarksTest, AWordNotCorrectableNamesEveryLocatedPosition) {
   const std::u32string sent = Interleave(true, U"HALLO");
   TRSC locator;
