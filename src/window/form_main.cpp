@@ -1,3 +1,6 @@
+// The main window itself: its commands (stage button, clear, mode, help, info, end, Rechenweg),
+// its zoom, and its first showing and closing. Its parts are in the form_main_*.cpp files.
+
 #include "form_main.h"
 
 #include <QAction>
