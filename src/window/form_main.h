@@ -3,18 +3,18 @@
 // texts (input and interleaved) into its TCodingPipeline, calls Step once, and shows the
 // pipeline's texts and window state. The window turns key presses into typed characters and
 // carries out what the rules of input_rules.h decide about them.
+//
+// Its parts, one job each: form_main_controls.cpp builds the controls and keyboard commands,
+// TFormMainEvents (with TFormMainTyping) routes the user's keys, mouse presses and composed text
+// in the text boxes, and TFormMainView shows what each stage of the pipeline holds.
 
 #include <QFont>
 #include <QMainWindow>
-#include <QPointer>
-#include <cstddef>
 #include <memory>
-#include <optional>
 
 #include "pipeline.h"
 
 class QAction;
-class QHelpEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,12 +24,13 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormMainEvents;
+class TFormMainView;
 class TFormRechenweg;
 class TShell;
 class TTextBox;
 class TWindowZoom;
 class TZoomMemory;
-struct TKeyStroke;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -100,36 +101,15 @@ class TFormMain : public QMainWindow {
   void RechenwegClick();
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void FormCreate();
   void FormShow();
-  // Input filter: replaces `key` by the character the input box takes, or by 0 to discard it.
-  void MemoEingabeKeyPress(char32_t& key);
-  // Right-button notice, for all five text boxes.
-  void MemoEingabeMouseDown(Qt::MouseButton button);
-  // Discards the Delete key in the interleaved box: sets `key` to 0.
-  void MemoInterLeavingKeyDown(int& key);
-  // Overtype rule: a character of the alphabet replaces the character after the caret.
-  void memoInterleavingKeyPress(char32_t& key);
-
+  // Building the controls and the keyboard commands (form_main_controls.cpp).
   void CreateControls();
   void CreateKeyboardCommands();
-  void ApplyWindowState();
-  void ApplyRepairMarks();
-  bool ShowCodeWordToolTip(TTextBox* box, const QHelpEvent& event);
-  // Gives the focus back to where it was before a right-button press moved it into `box`.
-  void KeepFocusAwayFrom(TTextBox* box);
-  // Opens the Rechenweg for the code word under a double-click; false when none is there.
-  bool OpenRechenwegAt(TTextBox* box, const QPoint& point);
-  bool FilterInputKey(QKeyEvent* event);
-  bool TypeIntoInput(char32_t key);
-  void MoveFocusByTab(const QKeyEvent& event);
-  bool FilterInterleavedKey(QKeyEvent* event);
-  bool FilterComposedText(TTextBox* box, QInputMethodEvent* event);
 
   TDialogs& Dialogs_;
   TShell& Shell_;
@@ -141,10 +121,9 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
   QFont RechenwegFont_;  // at 100 %
   bool Shown_ = false;
-  // The box that the latest mouse press gave the focus to, until that press arrives, and the
-  // widget that had the focus before.
-  TTextBox* MouseFocusedBox_ = nullptr;
-  QPointer<QWidget> FocusBeforeMouse_;
+  // Last, so that they go before the controls they work on.
+  std::unique_ptr<TFormMainView> View_;
+  std::unique_ptr<TFormMainEvents> Events_;
 };
 
 }  // namespace korvalin

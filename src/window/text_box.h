@@ -60,4 +60,10 @@ class TTextBox : public QPlainTextEdit {
   std::vector<int> MarkOffsets_;
 };
 
+// A read-only box keeps a caret that the arrow keys move, so that the keyboard reaches every
+// character (and the word at the caret) as the mouse does; Qt gives a read-only box the mouse only.
+inline void KeepCaretKeys(TTextBox& box) {
+  box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 }  // namespace korvalin

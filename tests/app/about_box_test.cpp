@@ -18,6 +18,29 @@
 
 namespace korvalin {
 
+namespace {
+
+const QRgb CheckColour = qRgb(0x4A, 0x6F, 0xA5);
+const QRgb DataColour = qRgb(0xB8, 0xCC, 0xE4);
+const QRgb BurstColour = qRgb(0xF0, 0x9A, 0x3E);
+
+// The middles of the runs of pixels in `colour` along the line from `from` in steps of `step`,
+// up to the picture's edge.
+QList<QPoint> RunsOf(const QImage& picture, QPoint from, QPoint step, QRgb colour) {
+  QList<QPoint> middles;
+  QPoint start;
+  bool inside = false;
+  for (QPoint at = from;; at += step) {
+    const bool on = picture.valid(at) && (picture.pixel(at) & 0xFFFFFF) == (colour & 0xFFFFFF);
+    if (on && !inside) start = at;
+    if (!on && inside) middles.append((start + at - step) / 2);
+    inside = on;
+    if (!picture.valid(at)) return middles;
+  }
+}
+
+}  // namespace
+
 class TAboutBoxTest : public QObject {
   Q_OBJECT
 
@@ -39,6 +62,7 @@ class TAboutBoxTest : public QObject {
   void tabStops_data();
   void tabStops();
   void programPicture();
+  void programPictureShowsWordsOfTheDoubleErrorCode();
 
  private:
   void ShowAndActivate();
@@ -243,6 +267,33 @@ void TAboutBoxTest::programPicture() {
   };
   for (const TPlace& place : places) {
     QCOMPARE(QColor(picture.pixel(place.At)).name(), QColor(place.Colour).name());
+  }
+}
+
+void TAboutBoxTest::programPictureShowsWordsOfTheDoubleErrorCode() {
+  const QImage picture =
+      Box_->ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+  // Down the first column of the grid: one dark check cell per code word.
+  const QList<QPoint> words = RunsOf(picture, {22, 0}, {0, 1}, CheckColour);
+  QCOMPARE(words.size(), 5);
+  for (const QPoint& word : words) {
+    // Across each word: a word of the double-error code, 4 check characters first, then 8 data
+    // characters, one of them hit by the burst.
+    const QPoint row_start(0, word.y());
+    const QList<QPoint> checks = RunsOf(picture, row_start, {1, 0}, CheckColour);
+    const QList<QPoint> data = RunsOf(picture, row_start, {1, 0}, DataColour);
+    const QList<QPoint> burst = RunsOf(picture, row_start, {1, 0}, BurstColour);
+    QCOMPARE(checks.size(), 4);
+    QCOMPARE(data.size(), 7);
+    // The burst's cell lies among the data cells (its tick may cut its colour in two).
+    QVERIFY(!burst.isEmpty());
+    QVERIFY(data.first().x() < burst.first().x() && burst.last().x() < data.last().x());
+    QVERIFY(checks.last().x() < data.first().x());
+    // The columns are evenly spaced, so that no two cells merged into one run.
+    const int pitch = checks[1].x() - checks[0].x();
+    QVERIFY(pitch > 0);
+    for (qsizetype i = 1; i < checks.size(); ++i)
+      QCOMPARE(checks[i].x() - checks[i - 1].x(), pitch);
   }
 }
 

@@ -16,7 +16,9 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolTip>
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "dialogs.h"
 #include "form_main.h"
@@ -54,6 +56,24 @@ QList<QAccessibleInterface*> AccessiblesNamed(QWidget* root, QAccessible::Role r
   return found;
 }
 
+// Every label of the main window and the box it names for screen readers ("" for none).
+const std::pair<const char*, const char*> LabelTargets[] = {
+    {"LabelEingabe", "MemoEingabe"},
+    {"LabelRSC", "MemoRSC"},
+    {"LabelInterleaving", "MemoInterLeaving"},
+    {"LabelReInterleaving", "MemoReInterleaving"},
+    {"LabelAusgabe", "MemoAusgabe"},
+    // The hint beside the interleaved box is no box's name; its description tells where it points.
+    {"LabelHinweis", ""},
+};
+
+bool RelatedTo(QAccessibleInterface* from, QAccessible::Relation relation,
+               QAccessibleInterface* to) {
+  const auto related = from->relations(relation);
+  return std::any_of(related.begin(), related.end(),
+                     [to](const auto& pair) { return pair.first->object() == to->object(); });
+}
+
 }  // namespace
 
 class TClassroomTest : public QObject {
@@ -67,6 +87,9 @@ class TClassroomTest : public QObject {
   void everyControlHasAGermanName_data();
   void everyControlHasAGermanName();
   void stageButtonIsReadWithItsCaption();
+  void labelsNameTheirBoxes_data();
+  void labelsNameTheirBoxes();
+  void everyLabelIsInTheTable();
 
   void legendShowsEveryMarkAsTheBoxesDo_data();
   void legendShowsEveryMarkAsTheBoxesDo();
@@ -179,6 +202,51 @@ void TClassroomTest::stageButtonIsReadWithItsCaption() {
       AccessiblesNamed(Form_.get(), QAccessible::Button, QStringLiteral("Interleaving")).size(), 1);
   QCOMPARE(AccessiblesNamed(Form_.get(), QAccessible::Button, QStringLiteral("Codieren")).size(),
            0);
+}
+
+void TClassroomTest::labelsNameTheirBoxes_data() {
+  QTest::addColumn<QString>("label");
+  QTest::addColumn<QString>("box");
+  for (const auto& [label, box] : LabelTargets)
+    QTest::newRow(label) << QString::fromLatin1(label) << QString::fromLatin1(box);
+}
+
+void TClassroomTest::labelsNameTheirBoxes() {
+  QFETCH(QString, label);
+  QFETCH(QString, box);
+  auto* label_widget = Form_->findChild<QLabel*>(label);
+  QVERIFY(label_widget != nullptr);
+  QWidget* target = box.isEmpty() ? nullptr : Form_->findChild<QWidget*>(box);
+  QVERIFY(box.isEmpty() || target != nullptr);
+
+  QCOMPARE(label_widget->buddy(), target);
+  // What a screen reader follows: the label's relation to its box, and back.
+  QAccessibleInterface* label_accessible = QAccessible::queryAccessibleInterface(label_widget);
+  QVERIFY(label_accessible != nullptr);
+  if (target == nullptr) {
+    QVERIFY(label_accessible->relations(QAccessible::Labelled).isEmpty());
+    return;
+  }
+  QAccessibleInterface* box_accessible = QAccessible::queryAccessibleInterface(target);
+  QVERIFY(box_accessible != nullptr);
+  QVERIFY(RelatedTo(label_accessible, QAccessible::Labelled, box_accessible));
+  QVERIFY(RelatedTo(box_accessible, QAccessible::Label, label_accessible));
+  QCOMPARE(box_accessible->relations(QAccessible::Label).size(), 1);
+  // The box is read by the name its label shows.
+  QCOMPARE(box_accessible->text(QAccessible::Name), label_widget->text());
+}
+
+void TClassroomTest::everyLabelIsInTheTable() {
+  QStringList listed;
+  for (const auto& [label, box] : LabelTargets)
+    listed.append(QString::fromLatin1(label));
+  listed.sort();
+  QStringList labels;
+  const QList<QLabel*> found = Form_->findChildren<QLabel*>();
+  for (const QLabel* label : found)
+    labels.append(label->objectName());
+  labels.sort();
+  QCOMPARE(labels, listed);
 }
 
 // ---- Marks without colour -----------------------------------------------------------------

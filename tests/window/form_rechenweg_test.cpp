@@ -15,9 +15,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QToolTip>
 #include <memory>
+#include <utility>
 
 #include "form_main.h"
 #include "form_rechenweg.h"
@@ -75,6 +78,9 @@ class TFormRechenwegTest : public QObject {
   void copyGivesThePlainText();
   void pdfHoldsTheWordAndItsSyndromes();
   void pdfThatCannotBeWrittenIsReported();
+  void indicesAreLoweredAndPowersRaised_data();
+  void indicesAreLoweredAndPowersRaised();
+  void markupCharactersOfThePastedTextStayText();
   void printGoesToTheChosenPrinter_data();
   void printGoesToTheChosenPrinter();
   void screenReadersHearEveryControl_data();
@@ -93,6 +99,9 @@ class TFormRechenwegTest : public QObject {
   // Double-clicks character `index` of `box`.
   void DoubleClick(TTextBox* box, int index);
   QString WindowText() const { return Form_->FormRechenweg->TextRechenweg->toPlainText(); }
+  // Saves the shown word as PDF through the recorded file dialog into `dir` and reads its text
+  // back; fails the test (and returns nothing) where that does not work.
+  QString SavedPdfText(const QTemporaryDir& dir);
 
   std::unique_ptr<TRecordingDialogs> Dialogs_;
   std::unique_ptr<TRecordingShell> Shell_;
@@ -353,29 +362,44 @@ void TFormRechenwegTest::copyGivesThePlainText() {
   QVERIFY(copied.contains(QStringLiteral("also S\u2080 = ")));
 }
 
-void TFormRechenwegTest::pdfHoldsTheWordAndItsSyndromes() {
+QString TFormRechenwegTest::SavedPdfText(const QTemporaryDir& dir) {
   const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-  if (pdftotext.isEmpty()) QFAIL("pdftotext (poppler-utils) is missing; ./test installs it");
+  if (pdftotext.isEmpty()) {
+    QTest::qFail("pdftotext (poppler-utils) is missing; ./test installs it", __FILE__, __LINE__);
+    return {};
+  }
+  Dialogs_->PdfFileName = dir.filePath(QStringLiteral("wort3"));  // the suffix is added
+
+  QTest::mouseClick(Form_->FormRechenweg->BitBtnPdf, Qt::LeftButton);
+
+  const QString pdf = dir.filePath(QStringLiteral("wort3.pdf"));
+  if (!QFile::exists(pdf)) {
+    QTest::qFail("no PDF written", __FILE__, __LINE__);
+    return {};
+  }
+  QProcess process;
+  process.start(pdftotext,
+                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+  if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+    QTest::qFail("pdftotext failed", __FILE__, __LINE__);
+    return {};
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+void TFormRechenwegTest::pdfHoldsTheWordAndItsSyndromes() {
   RunWithBurst();
   DoubleClick(Form_->MemoReInterleaving, 27);
   QTemporaryDir dir;
   QVERIFY(dir.isValid());
-  Dialogs_->PdfFileName = dir.filePath(QStringLiteral("wort3"));  // the suffix is added
 
-  QTest::mouseClick(Form_->FormRechenweg->BitBtnPdf, Qt::LeftButton);
+  const QString text = SavedPdfText(dir);
+  if (QTest::currentTestFailed()) return;
 
   QCOMPARE(Dialogs_->SuggestedPdfNames.size(), 1);
   QVERIFY(Dialogs_->SuggestedPdfNames[0].endsWith(
       QStringLiteral("Rechenweg-Decodierung-Codewort-3.pdf")));
   QCOMPARE(Dialogs_->Log(), QStringList());
-  const QString pdf = dir.filePath(QStringLiteral("wort3.pdf"));
-  QVERIFY(QFile::exists(pdf));
-  QProcess process;
-  process.start(pdftotext,
-                {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
-  QVERIFY(process.waitForFinished(30000));
-  QCOMPARE(process.exitCode(), 0);
-  const QString text = QString::fromUtf8(process.readAllStandardOutput());
   const TCodingPipeline& pipeline = Form_->Pipeline();
   const std::u32string_view word = std::u32string_view(pipeline.DeinterleavedText()).substr(24, 12);
   QVERIFY2(text.contains(QStringLiteral("Rechenweg: Decodierung von Codewort 3")),
@@ -401,6 +425,81 @@ void TFormRechenwegTest::pdfThatCannotBeWrittenIsReported() {
   Dialogs_->PdfFileName.reset();  // cancelled: nothing is written and nothing reported
   QTest::mouseClick(Form_->FormRechenweg->BitBtnPdf, Qt::LeftButton);
   QCOMPARE(Dialogs_->Log(), QStringList());
+}
+
+void TFormRechenwegTest::indicesAreLoweredAndPowersRaised_data() {
+  QTest::addColumn<bool>("encoding");
+  QTest::newRow("Codierung") << true;
+  QTest::newRow("Decodierung, two errors") << false;
+}
+
+void TFormRechenwegTest::indicesAreLoweredAndPowersRaised() {
+  QFETCH(bool, encoding);
+  RunWithBurst();
+  DoubleClick(encoding ? Form_->MemoRSC : Form_->MemoReInterleaving, 0);
+  const TFormRechenweg& window = *Form_->FormRechenweg;
+  QVERIFY(window.isVisible());
+  // Every index and every power of the walk-through, in order, with where the window must set it.
+  QStringList expected;
+  for (const TStep& step : window.Walkthrough().Steps) {
+    for (const TLine& line : step.Lines) {
+      for (const TRun& run : line) {
+        if (run.Style == TRunStyle::Index) expected << QStringLiteral("lowered ") + Q(run.Text);
+        if (run.Style == TRunStyle::Power) expected << QStringLiteral("raised ") + Q(run.Text);
+      }
+    }
+  }
+  // Both kinds are there to be told apart: T0 or S0, and a power.
+  QVERIFY(expected.contains(QStringLiteral("lowered 0")));
+  QVERIFY(!expected.filter(QStringLiteral("raised ")).isEmpty());
+  // Every text the window sets off the line, in order, as it rendered it.
+  QStringList shown;
+  for (QTextBlock block = window.TextRechenweg->document()->begin(); block.isValid();
+       block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      switch (fragment.fragment().charFormat().verticalAlignment()) {
+        case QTextCharFormat::AlignSubScript:
+          shown << QStringLiteral("lowered ") + fragment.fragment().text();
+          break;
+        case QTextCharFormat::AlignSuperScript:
+          shown << QStringLiteral("raised ") + fragment.fragment().text();
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  QCOMPARE(shown, expected);
+}
+
+void TFormRechenwegTest::markupCharactersOfThePastedTextStayText() {
+  // Pasted text passes the input filter unchanged, markup characters and all.
+  const QString pasted = QStringLiteral("A<B&C\"D");
+  QGuiApplication::clipboard()->setText(pasted);
+  Form_->MemoEingabe->setFocus();
+  QTest::keyClick(Form_->MemoEingabe, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Form_->MemoEingabe->QText(), pasted);
+  for (int i = 0; i < 4; ++i)
+    Press();
+  QCOMPARE(Form_->MemoAusgabe->QText(), pasted);
+  Form_->MemoRSC->setFocus();
+  QTest::keyClick(Form_->MemoRSC, Qt::Key_F2);
+  QTRY_VERIFY(Form_->FormRechenweg->isVisible());
+  QCOMPARE(Form_->FormRechenweg->Walkthrough().Kind, TWalkKind::Encoding);
+  QTemporaryDir dir;
+  QVERIFY(dir.isValid());
+
+  const QString pdf = SavedPdfText(dir);
+  if (QTest::currentTestFailed()) return;
+
+  // The word's data characters, quoted as the window shows them: the blank that fills the word
+  // as the visible blank sign.
+  const QString data = pasted + QStringLiteral("\u2423\u201c");
+  for (const auto& [where, text] : {std::pair{"text view", WindowText()}, std::pair{"PDF", pdf}}) {
+    QVERIFY2(text.contains(data), qPrintable(QLatin1String(where) + QStringLiteral(":\n") + text));
+    for (const char* escaped : {"&lt;", "&amp;", "&quot;", "&#"})
+      QVERIFY2(!text.contains(QLatin1String(escaped)), qPrintable(QLatin1String(where)));
+  }
 }
 
 void TFormRechenwegTest::printGoesToTheChosenPrinter_data() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QToolTip>
 #include <memory>
 
@@ -61,6 +62,7 @@ class TRepairViewTest : public QObject {
   void tooltipDescribesTheRunOnScreen_data();
   void tooltipDescribesTheRunOnScreen();
   void noTooltipBehindTheText();
+  void legendColours();
 
  private:
   TTextBox* Box(const char* name) const { return testing::Find<TTextBox>(Form_.get(), name); }
@@ -309,6 +311,26 @@ void TRepairViewTest::noTooltipBehindTheText() {
   QApplication::sendEvent(box->viewport(), &event);
 
   QVERIFY(!QToolTip::isVisible());
+}
+
+void TRepairViewTest::legendColours() {
+  const auto* legend = testing::Find<TTextBox>(Form_.get(), QStringLiteral("Legende"));
+  QVERIFY(legend != nullptr);
+  // Each line holds a marked sample and, behind it, the meaning of the mark.
+  QMap<QString, QColor> shown;
+  for (const QTextEdit::ExtraSelection& selection : legend->extraSelections()) {
+    const QString line = selection.cursor.block().text();
+    const int behind = selection.cursor.selectionEnd() - selection.cursor.block().position();
+    shown.insert(line.mid(behind).trimmed(), selection.format.background().color());
+  }
+  const QMap<QString, QColor> expected{
+      {QStringLiteral("\u00fcberschrieben"), MarkColour(TMarkKind::Damaged)},
+      {QStringLiteral("korrigiert"), MarkColour(TMarkKind::Corrected)},
+      {QStringLiteral("nicht korrigierbar"), MarkColour(TMarkKind::Uncorrectable)},
+      {QStringLiteral("falsch ausgegeben"), MarkColour(TMarkKind::WrongOutput)},
+      {QStringLiteral("jedes 2. Codewort"), MarkColour(TMarkKind::WordStripe)},
+  };
+  QCOMPARE(shown, expected);
 }
 
 }  // namespace korvalin

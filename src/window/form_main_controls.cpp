@@ -1,0 +1,209 @@
+// Building the main window's controls: their places in the layout, their names, captions,
+// focus policies and tab order, and the keyboard commands that have no control of their own.
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <utility>
+#include <vector>
+
+#include "focus_cycle.h"
+#include "form_main.h"
+#include "form_main_accessibility.h"
+#include "form_main_events.h"
+#include "form_main_view.h"
+#include "form_rechenweg.h"
+#include "mark_legend.h"
+#include "text_box.h"
+#include "window_layout.h"
+#include "window_zoom.h"
+#include "zoom_steps.h"
+
+namespace korvalin {
+
+namespace {
+
+const QString WindowTitle = QStringLiteral(
+    "Korvalin (Wortl\u00e4nge: 4 (8) - Korrekturl\u00e4nge: 2 (4 )- Fehlerkorrektur: 0-1 (0-2) "
+    "pro Wort)");
+
+// A label that sizes itself to its text from its top left corner, as the layout's labels do;
+// the given size is the one the layout was drawn with.
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+  auto* label = Place(new QLabel(text, parent), left, top, width, height);
+  FitToText(label);
+  return label;
+}
+
+// Puts every control at its place of the layout, with its caption, on `client`.
+void PlaceControls(TFormMain& form, QWidget* client) {
+  const auto memo = [client](int left, int top) {
+    return Place(new TTextBox(client), left, top, 185, 241);
+  };
+  form.MemoEingabe = memo(16, 40);
+  form.LabelEingabe = MakeLabel(client, QStringLiteral("Eingabe"), 16, 24, 39, 13);
+  form.BitBtnLoeschen = Place(new QPushButton(QStringLiteral("Loeschen"), client), 128, 8, 75, 25);
+  form.LabelRSC = MakeLabel(client, QStringLiteral("Codierung"), 216, 24, 48, 13);
+  form.MemoInterLeaving = memo(408, 40);
+  form.LabelInterleaving = MakeLabel(client, QStringLiteral("Interleaving"), 408, 24, 55, 13);
+  form.MemoReInterleaving = memo(216, 312);
+  form.LabelReInterleaving = MakeLabel(client, QStringLiteral("Re-Interleaving"), 216, 296, 72, 13);
+  form.MemoAusgabe = memo(16, 312);
+  form.LabelAusgabe = MakeLabel(client, QStringLiteral("Ausgabe"), 16, 296, 42, 13);
+  form.BitBtnOk = Place(new QPushButton(QStringLiteral("Codieren"), client), 416, 312, 129, 25);
+  form.LabelHinweis = MakeLabel(
+      client,
+      QStringLiteral("<-- Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden"),
+      600, 40, 110, 52);
+  form.LabelHinweis->setWordWrap(true);
+  form.LabelHinweis->setGeometry(600, 40, 110, 52);
+  form.LabelHinweis->hide();
+  form.MemoRSC = memo(216, 40);
+  form.GroupBox = Place(new QGroupBox(client), 440, 376, 185, 105);
+  form.RadioButton1 =
+      Place(new QRadioButton(QStringLiteral("1-Fehler-Korrektur"), form.GroupBox), 24, 24, 113, 17);
+  form.RadioButton2 =
+      Place(new QRadioButton(QStringLiteral("2-Fehler-Korrektur"), form.GroupBox), 24, 56, 113, 17);
+  form.RadioButton2->setChecked(true);
+  // Of the two radio buttons only the checked one is a tab stop; arrows move between them.
+  for (QRadioButton* button : {form.RadioButton1, form.RadioButton2}) {
+    QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+      button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+  }
+  form.RadioButton1->setFocusPolicy(Qt::ClickFocus);
+  form.Edit = Place(new QLineEdit(client), 16, 576, 689, 21);
+  form.Legende = Place(new TTextBox(client), 600, 184, 124, 96);
+  ShowMarkLegend(*form.Legende);
+  form.Edit->setReadOnly(true);
+  form.Edit->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+// Tests and accessibility tools find the controls by these names.
+void NameControls(TFormMain& form) {
+  const std::pair<QObject*, const char*> names[] = {
+      {form.Hilfe, "Hilfe"},
+      {form.Info, "Info"},
+      {form.Beenden, "Beenden"},
+      {form.MemoEingabe, "MemoEingabe"},
+      {form.LabelEingabe, "LabelEingabe"},
+      {form.BitBtnLoeschen, "BitBtnLoeschen"},
+      {form.LabelRSC, "LabelRSC"},
+      {form.MemoInterLeaving, "MemoInterLeaving"},
+      {form.LabelInterleaving, "LabelInterleaving"},
+      {form.MemoReInterleaving, "MemoReInterleaving"},
+      {form.LabelReInterleaving, "LabelReInterleaving"},
+      {form.MemoAusgabe, "MemoAusgabe"},
+      {form.LabelAusgabe, "LabelAusgabe"},
+      {form.BitBtnOk, "BitBtnOk"},
+      {form.LabelHinweis, "LabelHinweis"},
+      {form.MemoRSC, "MemoRSC"},
+      {form.GroupBox, "GroupBox"},
+      {form.RadioButton1, "RadioButton1"},
+      {form.RadioButton2, "RadioButton2"},
+      {form.Edit, "Edit"},
+      {form.Legende, "Legende"},
+  };
+  for (const auto& [object, name] : names)
+    object->setObjectName(QLatin1String(name));
+}
+
+// The display boxes are read-only; the few tab stops and the tab order, which F6 follows too.
+void SetFocusOrder(TFormMain& form) {
+  for (TTextBox* box :
+       {form.MemoRSC, form.MemoInterLeaving, form.MemoReInterleaving, form.MemoAusgabe}) {
+    box->setReadOnly(true);
+    KeepCaretKeys(*box);
+  }
+  // Everything but the checked radio button takes the focus by click only.
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{form.BitBtnOk, form.BitBtnLoeschen, form.Edit}) {
+    widget->setFocusPolicy(Qt::ClickFocus);
+  }
+  QWidget::setTabOrder(form.MemoEingabe, form.BitBtnOk);
+  QWidget::setTabOrder(form.BitBtnOk, form.MemoInterLeaving);
+  QWidget::setTabOrder(form.MemoInterLeaving, form.MemoReInterleaving);
+  QWidget::setTabOrder(form.MemoReInterleaving, form.MemoAusgabe);
+  QWidget::setTabOrder(form.MemoAusgabe, form.BitBtnLoeschen);
+  QWidget::setTabOrder(form.BitBtnLoeschen, form.MemoRSC);
+  QWidget::setTabOrder(form.MemoRSC, form.RadioButton1);
+  QWidget::setTabOrder(form.RadioButton1, form.RadioButton2);
+  QWidget::setTabOrder(form.RadioButton2, form.Edit);
+}
+
+}  // namespace
+
+void TFormMain::CreateControls() {
+  setWindowTitle(WindowTitle);
+  setFont(WindowFont());
+
+  Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TFormMain::HilfeClick);
+  Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);
+  Beenden = menuBar()->addAction(QStringLiteral("&Beenden"), this, &TFormMain::BeendenClick);
+  Rechenweg = new QAction(QStringLiteral("Rechenweg"), this);
+  Rechenweg->setObjectName(QStringLiteral("Rechenweg"));
+  Rechenweg->setShortcut(Qt::Key_F2);
+  addAction(Rechenweg);
+  connect(Rechenweg, &QAction::triggered, this, &TFormMain::RechenwegClick);
+  // A window of its own rather than a child of this one: beside a million characters in the
+  // text boxes, a child window's first showing took 90 ms, an own window's 40 ms.
+  RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
+  FormRechenweg = RechenwegWindow_.get();
+  RechenwegFont_ = FormRechenweg->font();
+
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  PlaceControls(*this, client);
+  NameControls(*this);
+  SetFocusOrder(*this);
+
+  View_ = std::make_unique<TFormMainView>(*this);
+  Events_ = std::make_unique<TFormMainEvents>(
+      *this, Dialogs_, *View_, [this](bool forward) { focusNextPrevChild(forward); });
+  connect(BitBtnOk, &QPushButton::clicked, this, &TFormMain::BitBtnOkClick);
+  connect(BitBtnLoeschen, &QPushButton::clicked, this, &TFormMain::BitBtnLoeschenClick);
+  connect(RadioButton1, &QRadioButton::clicked, this, &TFormMain::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TFormMain::RadioButton2Click);
+
+  move(123, 185);
+  resize(728, 664);
+  NameControlsForScreenReaders(*this);
+  CreateKeyboardCommands();
+  Zoom_ = std::make_unique<TWindowZoom>(*this, *client);
+}
+
+void TFormMain::CreateKeyboardCommands() {
+  const auto command = [this](std::initializer_list<QKeySequence> keys, auto slot) {
+    auto* action = new QAction(this);
+    action->setShortcuts(QList<QKeySequence>(keys));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, slot);
+    addAction(action);
+    return action;
+  };
+  // Ctrl++ on a German keyboard; Ctrl+= where "+" needs Shift.
+  ZoomIn = command({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                   [this] { SetZoomPercent(ZoomedIn(ZoomPercent())); });
+  ZoomOut = command({QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                    [this] { SetZoomPercent(ZoomedOut(ZoomPercent())); });
+  ZoomReset = command({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoomPercent(100); });
+  NextStep =
+      command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+              [this] { BitBtnOk->click(); });
+  // F6 follows the tab order, with every control in it; of the radio buttons the checked one,
+  // as Tab reaches it.
+  const TFocusCycleKeys cycle = AddFocusCycleKeys(*this, [this]() -> std::vector<QWidget*> {
+    QRadioButton* checked_mode = RadioButton1->isChecked() ? RadioButton1 : RadioButton2;
+    return {MemoEingabe, BitBtnOk,       MemoInterLeaving, MemoReInterleaving,
+            MemoAusgabe, BitBtnLoeschen, MemoRSC,          checked_mode,
+            Edit};
+  });
+  NextControl = cycle.Next;
+  PreviousControl = cycle.Previous;
+}
+
+}  // namespace korvalin

@@ -1,0 +1,115 @@
+#include "form_main_view.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolTip>
+#include <optional>
+
+#include "form_main.h"
+#include "form_rechenweg.h"
+#include "repair_marks.h"
+#include "text_box.h"
+#include "walkthrough.h"
+
+namespace korvalin {
+
+namespace {
+
+QString ToQString(const std::u32string& text) {
+  return QString::fromStdU32String(text);
+}
+
+TWalkKind WalkKindOf(const TFormMain& form, const TTextBox& box) {
+  return &box == form.MemoRSC ? TWalkKind::Encoding : TWalkKind::Decoding;
+}
+
+}  // namespace
+
+TFormMainView::TFormMainView(TFormMain& form) : Form_(form) {
+  // Overtyped characters are marked while the user types.
+  connect(Form_.MemoInterLeaving, &QPlainTextEdit::textChanged, this,
+          [this] { ShowInterleavedMarks(); });
+}
+
+void TFormMainView::ApplyWindowState() {
+  const TCodingPipeline& pipeline = Form_.Pipeline();
+  Form_.MemoRSC->SetText(ToQString(pipeline.CodeText()));
+  Form_.MemoInterLeaving->SetText(ToQString(pipeline.InterleavedText()));
+  Form_.MemoReInterleaving->SetText(ToQString(pipeline.DeinterleavedText()));
+  Form_.MemoAusgabe->SetText(ToQString(pipeline.OutputText()));
+  Form_.Edit->setText(ToQString(pipeline.StatusLine()));
+  Form_.BitBtnOk->setText(ToQString(pipeline.ButtonCaption()));
+  Form_.LabelHinweis->setVisible(pipeline.HintVisible());
+  Form_.MemoInterLeaving->setReadOnly(!pipeline.InterleavedEditable());
+  if (Form_.MemoInterLeaving->isReadOnly()) KeepCaretKeys(*Form_.MemoInterLeaving);
+  Form_.MemoInterLeaving->SetOvertypeOnly(pipeline.InterleavedEditable());
+  Form_.GroupBox->setEnabled(pipeline.ModeGroupEnabled());
+  ApplyRepairMarks();
+  if (Form_.FormRechenweg->isVisible()) Form_.FormRechenweg->Refresh();
+  switch (pipeline.FocusTarget()) {
+    case TFocusTarget::ftInput:
+      Form_.MemoEingabe->setFocus();
+      break;
+    case TFocusTarget::ftInterleaved:
+      Form_.MemoInterLeaving->setFocus();
+      break;
+    case TFocusTarget::ftNone:
+      break;
+  }
+}
+
+void TFormMainView::ApplyRepairMarks() {
+  const TRepairMarks marks = ComputeRepairMarks(Form_.Pipeline(), Form_.MemoInterLeaving->Text());
+  Form_.MemoRSC->SetMarks(marks.Code);
+  Form_.MemoInterLeaving->SetMarks(marks.Interleaved);
+  Form_.MemoReInterleaving->SetMarks(marks.Deinterleaved);
+  Form_.MemoAusgabe->SetMarks(marks.Output);
+}
+
+void TFormMainView::ShowInterleavedMarks() {
+  const TCodingPipeline& pipeline = Form_.Pipeline();
+  if (!pipeline.InterleavedEditable()) return;
+  Form_.MemoInterLeaving->SetMarks(
+      ComputeInterleavedMarks(pipeline, Form_.MemoInterLeaving->Text()));
+}
+
+bool TFormMainView::ShowCodeWordToolTip(TTextBox& box, const QHelpEvent& event) const {
+  const std::optional<std::size_t> index = box.CharacterAt(event.pos());
+  if (!index) {
+    QToolTip::hideText();
+    return true;
+  }
+  const TCodingPipeline& pipeline = Form_.Pipeline();
+  QToolTip::showText(event.globalPos(),
+                     ToQString(DescribeCodeWord(pipeline, pipeline.CodeWordOf(*index))) +
+                         QStringLiteral("\nRechenweg: Doppelklick oder F2"),
+                     &box);
+  return true;
+}
+
+bool TFormMainView::OpenRechenwegAt(TTextBox& box, const QPoint& point) const {
+  const std::optional<std::size_t> index = box.CharacterAt(point);
+  if (!index) return false;
+  Form_.FormRechenweg->ShowWord(WalkKindOf(Form_, box), Form_.Pipeline().CodeWordOf(*index));
+  return true;
+}
+
+void TFormMainView::OpenRechenwegAtCaret() const {
+  const TCodingPipeline& pipeline = Form_.Pipeline();
+  QWidget* focus = QApplication::focusWidget();
+  for (TTextBox* box : {Form_.MemoRSC, Form_.MemoReInterleaving}) {
+    if (focus != box) continue;
+    const TWalkKind kind = WalkKindOf(Form_, *box);
+    if (WalkableWords(pipeline, kind) == 0) break;
+    const std::size_t caret = box->CharacterIndexAt(box->textCursor().position());
+    Form_.FormRechenweg->ShowWord(kind, pipeline.CodeWordOf(caret));
+    return;
+  }
+  Form_.FormRechenweg->ShowWord(PreferredWalkKind(pipeline), 0);
+}
+
+}  // namespace korvalin

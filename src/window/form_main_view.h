@@ -1,0 +1,43 @@
+#pragma once
+// What the main window shows of its pipeline: the texts and state of each stage, the repair
+// marks (also while the user overtypes), the tooltip over a code word, and the Rechenweg of a
+// word. It reads the pipeline and changes nothing in it.
+
+#include <QObject>
+#include <cstddef>
+
+class QHelpEvent;
+class QPoint;
+
+namespace korvalin {
+
+class TFormMain;
+class TTextBox;
+
+class TFormMainView : public QObject {
+ public:
+  // `form` must have its controls and outlive the view.
+  explicit TFormMainView(TFormMain& form);
+
+  // Shows the pipeline's texts, the stage button's caption, the hint, which boxes take input,
+  // the marks, and moves the focus where the stage wants it; an open Rechenweg follows.
+  void ApplyWindowState();
+
+  // The tooltip over the character under the event's point of `box` (a code-word box); hides
+  // any tooltip behind the end of the text. Always handles the event.
+  bool ShowCodeWordToolTip(TTextBox& box, const QHelpEvent& event) const;
+  // Opens the Rechenweg for the code word under `point` of `box` (a code-word box); false when
+  // no character is there.
+  bool OpenRechenwegAt(TTextBox& box, const QPoint& point) const;
+  // The Rechenweg of the word at the caret of the code word box or the de-interleaved box when
+  // one of them has the focus, else of the first word.
+  void OpenRechenwegAtCaret() const;
+
+ private:
+  void ApplyRepairMarks();
+  void ShowInterleavedMarks();
+
+  TFormMain& Form_;
+};
+
+}  // namespace korvalin
