@@ -79,7 +79,10 @@ void CheckReport(const TWordReport& report, std::u32string_view word, std::u32st
       CHECK(report.LocatedCount == 2);
       CHECK(report.Located[0].Pos != report.Located[1].Pos);
       break;
-    default:
+    case TDecodeVerdict::NoSquareRoot:
+    case TDecodeVerdict::LocationOutsideWord:
+    case TDecodeVerdict::EqualLocations:
+    case TDecodeVerdict::Incomplete:
       CHECK(report.CountedUncorrectable());
       CHECK((moved == TCounters{0, 0, 1}));
       break;

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "accessible_text.h"
+#include "code_kind.h"
 #include "form_main.h"
 #include "mark_legend.h"
 #include "text_box.h"
@@ -46,11 +47,12 @@ void NameControlsForScreenReaders(TFormMain& form) {
            QStringLiteral("Hinweis zum Textfeld Interleaving"));
   Describe(form.GroupBox, QStringLiteral("Code"),
            QStringLiteral("Welcher Code den n\u00e4chsten Lauf sch\u00fctzt"));
-  Describe(form.RadioButton1, QString(),
-           QStringLiteral("4 Daten- und 2 Pr\u00fcfzeichen je Wort, korrigiert 1 Fehler je Wort"));
-  Describe(form.RadioButton2, QString(),
-           QStringLiteral(
-               "8 Daten- und 4 Pr\u00fcfzeichen je Wort, korrigiert bis zu 2 Fehler je Wort"));
+  const auto description = [](TCodeKind kind) {
+    const std::u32string_view text = ShapeOf(kind).Description;
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  };
+  Describe(form.RadioButton1, QString(), description(TCodeKind::SingleError));
+  Describe(form.RadioButton2, QString(), description(TCodeKind::DoubleError));
   Describe(form.Legende, QStringLiteral("Legende"), MarkLegendDescription());
   // The labels above the boxes name them for the desktop's relations as well.
   form.LabelEingabe->setBuddy(form.MemoEingabe);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "code_kind.h"
 #include "focus_cycle.h"
 #include "form_main.h"
 #include "form_main_accessibility.h"
@@ -64,10 +65,14 @@ void PlaceControls(TFormMain& form, QWidget* client) {
   form.LabelHinweis->hide();
   form.MemoRSC = memo(216, 40);
   form.GroupBox = Place(new QGroupBox(client), 440, 376, 185, 105);
+  const auto code_name = [](TCodeKind kind) {
+    const std::u32string_view name = ShapeOf(kind).Name;
+    return QString::fromUcs4(name.data(), static_cast<qsizetype>(name.size()));
+  };
   form.RadioButton1 =
-      Place(new QRadioButton(QStringLiteral("1-Fehler-Korrektur"), form.GroupBox), 24, 24, 113, 17);
+      Place(new QRadioButton(code_name(TCodeKind::SingleError), form.GroupBox), 24, 24, 113, 17);
   form.RadioButton2 =
-      Place(new QRadioButton(QStringLiteral("2-Fehler-Korrektur"), form.GroupBox), 24, 56, 113, 17);
+      Place(new QRadioButton(code_name(TCodeKind::DoubleError), form.GroupBox), 24, 56, 113, 17);
   form.RadioButton2->setChecked(true);
   // Of the two radio buttons only the checked one is a tab stop; arrows move between them.
   for (QRadioButton* button : {form.RadioButton1, form.RadioButton2}) {

@@ -31,6 +31,18 @@ TEST(SymbolOf, EveryByteAbove127IsTheBlanksSymbol) {
     EXPECT_EQ(SymbolOf(ch), BlankSymbol);
 }
 
+// Evaluated by the compiler: a read outside the table for any byte value is an error there,
+// where a sanitizer would not see a read that stays inside the program's constant data.
+constexpr bool EveryByteHasACharacter() {
+  for (int s = 0; s < 256; ++s) {
+    const char32_t ch = CharOf(static_cast<std::uint8_t>(s));
+    if (s >= 30 && ch != U' ') return false;
+    if (s < 30 && SymbolOf(ch) != s) return false;
+  }
+  return true;
+}
+static_assert(EveryByteHasACharacter());
+
 TEST(CharOf, MapsSymbolsBackAndEveryValueFrom30OnToTheBlank) {
   EXPECT_EQ(CharOf(0), U'A');
   EXPECT_EQ(CharOf(25), U'Z');

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -87,6 +88,48 @@ TEST(Walkthrough, EncodingOfHalloShowsItsSumsNumeratorsAndProofs) {
   for (const char32_t* k : {U"k = 0: ", U"k = 1: ", U"k = 2: ", U"k = 3: "})
     EXPECT_HOLDS(text, k);
   EXPECT_EQ(text.find(U"nicht teilbar"), std::u32string::npos);
+}
+
+// Whether `text` has `line` as one whole line.
+bool HasLine(const std::u32string& text, std::u32string_view line) {
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(U'\n', start), text.size());
+    if (std::u32string_view(text).substr(start, end - start) == line) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+#define EXPECT_LINE(text, line) \
+  EXPECT_TRUE(HasLine(text, line)) << "no whole line: " << Utf8(line) << "\nin:\n" << Utf8(text)
+
+// The higher sums written out term by term: a weight that lost its power, or a term that lost
+// its weight, would change the line even where the sum stays right.
+TEST(Walkthrough, HigherSumsShowEveryWeightedTerm) {
+  const TCodingPipeline encoded = RunWith(true, U"HALLO", {});
+  const std::u32string encoding = PlainText(BuildWalkthrough(encoded, TWalkKind::Encoding, 0));
+  EXPECT_LINE(encoding,
+              U"T\u2082 = 4\u00b2\u00b77 + 5\u00b2\u00b70 + 6\u00b2\u00b711 + 7\u00b2\u00b711 + "
+              U"8\u00b2\u00b714 + 9\u00b2\u00b730 + 10\u00b2\u00b730 + 11\u00b2\u00b730 = 11003 "
+              U"\u2261 29 (mod 31), also T\u2082 = 29");
+  EXPECT_LINE(encoding,
+              U"T\u2083 = 4\u00b3\u00b77 + 5\u00b3\u00b70 + 6\u00b3\u00b711 + 7\u00b3\u00b711 + "
+              U"8\u00b3\u00b714 + 9\u00b3\u00b730 + 10\u00b3\u00b730 + 11\u00b3\u00b730 = 105565 "
+              U"\u2261 10 (mod 31), also T\u2083 = 10");
+
+  const TCodingPipeline decoded = RunWith(true, U"HALLO", {{0, 5, U'Z'}});
+  const std::u32string decoding = PlainText(BuildWalkthrough(decoded, TWalkKind::Decoding, 0));
+  EXPECT_LINE(decoding,
+              U"S\u2082 = 0\u00b2\u00b79 + 1\u00b2\u00b76 + 2\u00b2\u00b71 + 3\u00b2\u00b76 + "
+              U"4\u00b2\u00b77 + 5\u00b2\u00b725 + 6\u00b2\u00b711 + 7\u00b2\u00b711 + "
+              U"8\u00b2\u00b714 + 9\u00b2\u00b730 + 10\u00b2\u00b730 + 11\u00b2\u00b730 = 11692 "
+              U"\u2261 5 (mod 31), also S\u2082 = 5");
+  EXPECT_LINE(decoding,
+              U"S\u2083 = 0\u00b3\u00b79 + 1\u00b3\u00b76 + 2\u00b3\u00b71 + 3\u00b3\u00b76 + "
+              U"4\u00b3\u00b77 + 5\u00b3\u00b725 + 6\u00b3\u00b711 + 7\u00b3\u00b711 + "
+              U"8\u00b3\u00b714 + 9\u00b3\u00b730 + 10\u00b3\u00b730 + 11\u00b3\u00b730 = "
+              U"108866 \u2261 25 (mod 31), also S\u2083 = 25");
 }
 
 TEST(Walkthrough, EncodingOfTheSingleErrorCode) {
