@@ -52,6 +52,12 @@ constexpr const TCodeShape& ShapeOf(TCodeKind kind) noexcept {
   return CodeShapes[static_cast<std::size_t>(kind)];
 }
 
+// Each row stands at the index of its kind and agrees with its class.
+static_assert(ShapeOf(TCodeKind::SingleError).CodeLength == TRSC1::CodeLength &&
+              ShapeOf(TCodeKind::SingleError).DataLength == TRSC1::DataLength);
+static_assert(ShapeOf(TCodeKind::DoubleError).CodeLength == TRSC::CodeLength &&
+              ShapeOf(TCodeKind::DoubleError).DataLength == TRSC::DataLength);
+
 // The code that the window's "2-Fehler-Korrektur" switch selects.
 constexpr TCodeKind CodeKindOf(bool two_error_mode) noexcept {
   return two_error_mode ? TCodeKind::DoubleError : TCodeKind::SingleError;
