@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -74,8 +75,8 @@ decltype(auto) WithCode(TCodeKind kind, F&& f) {
     case TCodeKind::DoubleError:
       return std::forward<F>(f)(TRSC{});
   }
-  // A value outside the enum: the table has no row for it either.
-  return std::forward<F>(f)(TRSC{});
+  // Only a value outside the enum reaches this; the table has no row for it either.
+  throw std::invalid_argument("WithCode: not a code kind");
 }
 
 }  // namespace korvalin
