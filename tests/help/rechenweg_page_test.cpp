@@ -100,9 +100,15 @@ TEST(HelpRechenwegPage, MiscorrectionExample) {
   const TWordReport& report = pipeline.WordReports().at(0);
   EXPECT_EQ(report.Located[0].Pos, 10);
   EXPECT_EQ(report.Located[1].Pos, 2);
-  EXPECT_EQ(BuildWalkthrough(pipeline, TWalkKind::Decoding, 0).Outcome,
-            TWordOutcome::MiscorrectedToCodeWord);
+  const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, 0);
+  EXPECT_EQ(walk.Outcome, TWordOutcome::MiscorrectedToCodeWord);
   const std::string page = Page();
+  // The verdict as the page quotes it is the Rechenweg's own.
+  EXPECT_NE(page.find("meldet <b>falsch korrigiert: mehr Fehler, als der\nCode korrigieren "
+                      "kann</b>"),
+            std::string::npos);
+  EXPECT_NE(PlainText(walk).find(U"falsch korrigiert: mehr Fehler, als der Code korrigieren kann"),
+            std::u32string::npos);
   EXPECT_NE(page.find("ändert dann die Stellen 10 und 2 und gibt HAPLO aus"), std::string::npos);
   EXPECT_NE(page.find("2., 4. und 7.\nZeichen mit Q, X und P"), std::string::npos);
 }
