@@ -10,6 +10,7 @@
 #include "burst_trials.h"
 #include "codier.h"
 #include "codier1.h"
+#include "error_patterns.h"
 #include "gf31.h"
 #include "help_page.h"
 #include "pipeline.h"
@@ -154,6 +155,7 @@ struct TRun {
   std::u32string Interleaved;
   std::u32string Damaged;
   std::u32string Deinterleaved;
+  std::u32string Corrected;  // each whole word of Deinterleaved as the decoder corrected it
   std::u32string Output;
   std::u32string Status;
   std::size_t Words = 0;
@@ -211,6 +213,11 @@ TRun RunThrough(std::u32string_view command, bool two, std::u32string input,
   pipeline.SetInterleavedText(damaged);
   pipeline.Step();
   run.Deinterleaved = pipeline.DeinterleavedText();
+  const std::size_t n = pipeline.CodeLength();
+  for (std::size_t at = 0; at + n <= run.Deinterleaved.size(); at += n) {
+    const std::u32string_view word = std::u32string_view(run.Deinterleaved).substr(at, n);
+    run.Corrected += two ? TRSC().TraceDecode(word).Corrected : TRSC1().TraceDecode(word).Corrected;
+  }
   pipeline.Step();
   run.Output = pipeline.OutputText();
   run.Status = pipeline.StatusLine();
@@ -246,6 +253,15 @@ std::u32string RunField(std::u32string_view command, const TRun& run, std::u32st
   if (field == U"w") return Number(static_cast<std::int64_t>(run.Words));
   if (field == U"laenge") return Number(static_cast<std::int64_t>(run.Code.size()));
   if (field == U"fuell") return Number(run.Pad);
+  if (field == U"vorher" || field == U"nachher") {
+    // Characters of the whole words that differ from the code text sent, before and after
+    // the decoder corrected them.
+    const std::u32string& words = field == U"vorher" ? run.Deinterleaved : run.Corrected;
+    std::int64_t wrong = 0;
+    for (std::size_t i = 0; i < run.Corrected.size(); ++i)
+      wrong += SymbolOf(words[i]) != SymbolOf(run.Code[i]) ? 1 : 0;
+    return Number(wrong);
+  }
   if (field == U"treffer") {
     std::vector<std::int64_t> hits;
     for (std::size_t w = 0; w < run.Words; ++w) {
@@ -397,7 +413,7 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     arguments(2);
     const std::optional<std::int32_t> c = Divide31(integer(1), integer(2));
     if (!c) Malformed(command, "no quotient");
-    return Number(integer(1)) + U" geteilt durch " + Number(integer(2)) + U" ist " + Number(*c);
+    return Number(integer(1)) + U" : " + Number(integer(2)) + U" = " + Number(*c);
   }
   if (name == U"quadrat") {
     arguments(1);
@@ -572,6 +588,33 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     const TRun run = RunThrough(command, w[1] == U"2", TextOf(w[2]), w[3]);
     return RunField(command, run, w[4]);
   }
+  if (name == U"muster" || name == U"anteil") {
+    arguments(3);
+    if (w[1] != U"1" && w[1] != U"2") Malformed(command, "code 1 or 2 expected");
+    const TPatternCounts c = CountPatterns(w[1] == U"2", integer(2));
+    const std::u32string& field = w[3];
+    const auto range = [](std::int64_t low, std::int64_t high) {
+      return low == high ? Number(low) : Number(low) + U" bis " + Number(high);
+    };
+    if (name == U"muster" && field == U"verdorben2") return range(c.Spoiled2Min, c.Spoiled2Max);
+    if (name == U"muster" && field == U"verdorben1") return range(c.Spoiled1Min, c.Spoiled1Max);
+    std::int64_t count = -1;
+    if (field == U"alle") count = c.All;
+    if (field == U"richtig") count = c.Right;
+    if (field == U"gemeldet") count = c.Flagged;
+    if (field == U"gleich") count = c.Equal;
+    if (field == U"erkannt") count = c.Flagged + c.Equal;
+    if (field == U"falsch2") count = c.Wrong2;
+    if (field == U"falsch1") count = c.Wrong1;
+    if (field == U"falsch") count = c.Wrong1 + c.Wrong2;
+    if (field == U"unbemerkt") count = c.Unseen;
+    if (field == U"codewort") count = c.Codeword;
+    if (count < 0) Malformed(command, "unknown field of the patterns");
+    if (name == U"muster") return Number(count);
+    // Per cent with one decimal, rounded half up, with a decimal comma.
+    const std::int64_t tenths = (count * 2000 + c.All) / (2 * c.All);
+    return Number(tenths / 10) + U"," + Number(tenths % 10) + U" %";
+  }
   if (name == U"diagramm") {
     arguments(1);
     const auto length = static_cast<std::int64_t>(ChartText.size());
@@ -627,8 +670,12 @@ TNames EvaluateNames(std::u32string_view commands) {
   const auto bind = [&](const std::u32string& command) {
     const std::vector<std::u32string> w = Words(command);
     if (w.size() == 1 && (w[0] == U"code1" || w[0] == U"code2")) {
-      for (const char32_t name : std::u32string(U"anpdte"))
-        names[std::u32string(1, name)] = IntegerOf(EvaluateClaim(name + w[0].substr(4)));
+      // The pages' letters and the commands that give them: m check characters, s errors that
+      // a mere check of all syndromes detects.
+      const std::pair<char32_t, char32_t> letters[] = {{U'a', U'a'}, {U'n', U'n'}, {U'm', U'p'},
+                                                       {U'd', U'd'}, {U't', U't'}, {U's', U'e'}};
+      for (const auto& [letter, claim] : letters)
+        names[std::u32string(1, letter)] = IntegerOf(EvaluateClaim(claim + w[0].substr(4)));
       return;
     }
     if (w.size() < 2) Malformed(command, "a command with arguments expected");
