@@ -29,6 +29,10 @@ std::vector<std::filesystem::path> HelpPages() {
 // What is wrong with one marked element; empty when it holds.
 std::string ElementProblem(const TMarkedElement& element) {
   try {
+    if (element.Formula) {
+      const TChainCheck check = CheckFormula(element.Text, EvaluateNames(element.Names));
+      return check.Holds ? "" : check.Problem;
+    }
     if (element.Calculation) {
       const TChainCheck check = CheckCalculation(element.Text, EvaluateNames(element.Names));
       if (!check.Holds) return check.Problem;

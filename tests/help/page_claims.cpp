@@ -15,6 +15,7 @@
 #include "help_page.h"
 #include "pipeline.h"
 #include "read_columns.h"
+#include "walkthrough.h"
 
 namespace korvalin {
 namespace {
@@ -148,7 +149,7 @@ std::int64_t MinimumDistance(bool two_error_code) {
   return static_cast<std::int64_t>(n) + 1;
 }
 
-struct TRun {
+struct TPipelineRun {
   bool TwoErrorMode = false;
   std::u32string Input;
   std::u32string Code;
@@ -162,9 +163,9 @@ struct TRun {
   std::int32_t Pad = 0;
 };
 
-TRun RunThrough(std::u32string_view command, bool two, std::u32string input,
+TPipelineRun RunThrough(std::u32string_view command, bool two, std::u32string input,
                 std::u32string_view errors) {
-  TRun run;
+  TPipelineRun run;
   run.TwoErrorMode = two;
   run.Input = input;
   TCodingPipeline pipeline;
@@ -225,7 +226,7 @@ TRun RunThrough(std::u32string_view command, bool two, std::u32string input,
 }
 
 // For each position of the interleaved text, the position in the code text it came from.
-std::vector<std::size_t> InterleavedOrigins(const TRun& run, std::size_t n) {
+std::vector<std::size_t> InterleavedOrigins(const TPipelineRun& run, std::size_t n) {
   std::u32string indices;
   for (std::size_t i = 0; i < run.Code.size(); ++i)
     indices.push_back(static_cast<char32_t>(i + 1));
@@ -236,7 +237,7 @@ std::vector<std::size_t> InterleavedOrigins(const TRun& run, std::size_t n) {
   return origins;
 }
 
-std::u32string RunField(std::u32string_view command, const TRun& run, std::u32string_view field) {
+std::u32string RunField(std::u32string_view command, const TPipelineRun& run, std::u32string_view field) {
   const std::size_t a = run.TwoErrorMode ? TRSC::DataLength : TRSC1::DataLength;
   const std::size_t n = run.TwoErrorMode ? TRSC::CodeLength : TRSC1::CodeLength;
   const auto numbered = [&](std::u32string_view prefix) -> std::optional<std::size_t> {
@@ -585,8 +586,24 @@ std::u32string EvaluateClaim(std::u32string_view command) {
   if (name == U"lauf") {
     arguments(4);
     if (w[1] != U"1" && w[1] != U"2") Malformed(command, "mode 1 or 2 expected");
-    const TRun run = RunThrough(command, w[1] == U"2", TextOf(w[2]), w[3]);
+    const TPipelineRun run = RunThrough(command, w[1] == U"2", TextOf(w[2]), w[3]);
     return RunField(command, run, w[4]);
+  }
+  if (name == U"zeile") {
+    arguments(2);
+    if (w[1] != U"1" && w[1] != U"2") Malformed(command, "code 1 or 2 expected");
+    const std::pair<std::u32string_view, TDecoderCase> cases[] = {
+        {U"kein", TDecoderCase::NoError},  {U"null", TDecoderCase::OneErrorAtZero},
+        {U"eins", TDecoderCase::OneError}, {U"A", TDecoderCase::TwoErrorsA},
+        {U"B", TDecoderCase::TwoErrorsB},  {U"C", TDecoderCase::TwoErrorsC}};
+    const TCodeKind kind = w[1] == U"2" ? TCodeKind::DoubleError : TCodeKind::SingleError;
+    for (const auto& [word, kase] : cases) {
+      if (w[2] != word) continue;
+      const std::size_t row = DecisionRow(kind, kase);
+      if (row == 0) Malformed(command, "the code has no such row");
+      return Number(static_cast<std::int64_t>(row));
+    }
+    Malformed(command, "unknown case");
   }
   if (name == U"muster" || name == U"anteil") {
     arguments(3);
@@ -705,8 +722,21 @@ TNames EvaluateNames(std::u32string_view commands) {
       const std::vector<std::pair<std::u32string, std::u32string>> fields = {
           {U"D", U"D"}, {U"L", U"L"},          {U"M", U"M"},
           {U"H", U"H"}, {U"\u0394", U"Delta"}, {U"r", U"r"}};
-      for (const auto& [name, field] : fields)
-        names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
+      // Each value the locator computed on this branch; the others stay unbound.
+      const std::vector<std::pair<std::u32string, std::u32string>> found = {
+          {U"p1", U"stelle1"}, {U"p2", U"stelle2"}, {U"e1", U"wert1"}, {U"e2", U"wert2"}};
+      for (const auto& [name, field] : fields) {
+        try {
+          names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
+        } catch (const std::invalid_argument&) {
+        }
+      }
+      for (const auto& [name, field] : found) {
+        try {
+          names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
+        } catch (const std::invalid_argument&) {
+        }
+      }
     } else {
       Malformed(command, "no names to bind");
     }
@@ -738,10 +768,12 @@ struct TUnboundName : std::invalid_argument {
 // An integer expression of a calculation, by recursive descent.
 class TExpression {
  public:
-  TExpression(std::u32string_view text, const TNames& names) : Text_(text), Names_(names) {}
+  // In the field mode every operation is one of GF(31), and ":" divides there.
+  TExpression(std::u32string_view text, const TNames& names, bool field = false)
+      : Text_(text), Names_(names), Field_(field) {}
 
   std::int64_t Evaluate() {
-    const std::int64_t value = Sum();
+    const std::int64_t value = Reduced(Sum());
     Skip();
     if (At_ != Text_.size()) throw std::invalid_argument("unexpected " + ToUtf8(Text_.substr(At_)));
     return value;
@@ -760,13 +792,16 @@ class TExpression {
     }
     return false;
   }
+  std::int64_t Reduced(std::int64_t value) const {
+    return Field_ ? Reduce31(static_cast<std::int32_t>(value % 31)) : value;
+  }
   std::int64_t Sum() {
     std::int64_t value = Product();
     while (true) {
       if (Take(U'+')) {
-        value += Product();
+        value = Reduced(value + Product());
       } else if (Take(Minus) || Take(U'-')) {
-        value -= Product();
+        value = Reduced(value - Product());
       } else {
         return value;
       }
@@ -776,7 +811,12 @@ class TExpression {
     std::int64_t value = Unary();
     while (true) {
       if (Take(Dot) || Take(U'\u00d7')) {
-        value *= Unary();
+        value = Reduced(value * Unary());
+      } else if (Field_ && Take(U':')) {
+        const std::optional<std::int32_t> quotient =
+            Divide31(static_cast<std::int32_t>(value), static_cast<std::int32_t>(Unary()));
+        if (!quotient) throw std::invalid_argument("a division by 0 in GF(31)");
+        value = *quotient;
       } else if (Take(U'/')) {
         const std::int64_t divisor = Unary();
         if (divisor == 0 || value % divisor != 0)
@@ -788,7 +828,7 @@ class TExpression {
     }
   }
   std::int64_t Unary() {
-    if (Take(Minus) || Take(U'-')) return -Unary();
+    if (Take(Minus) || Take(U'-')) return Reduced(-Unary());
     return Power();
   }
   std::int64_t Power() {
@@ -799,9 +839,9 @@ class TExpression {
       } else if (Take(U'\u00b9')) {
         // the first power is the number itself
       } else if (Take(U'\u00b2')) {
-        value = value * value;
+        value = Reduced(value * value);
       } else if (Take(U'\u00b3')) {
-        value = value * value * value;
+        value = Reduced(value * value * value);
       } else {
         return value;
       }
@@ -821,7 +861,7 @@ class TExpression {
         name.push_back(Text_[At_++]);
       const auto found = Names_.find(name);
       if (found == Names_.end()) throw TUnboundName(ToUtf8(name));
-      return found->second;
+      return Reduced(found->second);
     }
     std::int64_t value = 0;
     std::size_t digits = 0;
@@ -851,6 +891,7 @@ class TExpression {
 
   std::u32string_view Text_;
   const TNames& Names_;
+  bool Field_ = false;
   std::size_t At_ = 0;
 };
 
@@ -915,6 +956,47 @@ TChainCheck CheckCalculation(std::u32string_view text, const TNames& names) {
   }
   if (!any_value) {
     check.Problem = "no number in \"" + ToUtf8(text) + "\"";
+    return check;
+  }
+  check.Holds = true;
+  return check;
+}
+
+TChainCheck CheckFormula(std::u32string_view text, const TNames& names) {
+  TChainCheck check;
+  std::u32string formula(text);
+  const std::u32string suffix = U"(mod 31)";
+  if (formula.size() >= suffix.size() && formula.substr(formula.size() - suffix.size()) == suffix)
+    formula.resize(formula.size() - suffix.size());
+  std::vector<std::u32string> terms(1);
+  for (const char32_t ch : formula) {
+    if (ch == U'=' || ch == U'\u2261') {
+      terms.emplace_back();
+    } else if (ch != U',') {
+      terms.back().push_back(ch);
+    }
+  }
+  std::optional<std::int64_t> first;
+  std::size_t evaluated = 0;
+  for (const std::u32string& term : terms) {
+    std::int64_t value = 0;
+    try {
+      value = TExpression(term, names, true).Evaluate();
+    } catch (const std::exception& error) {
+      check.Problem = "cannot evaluate \"" + ToUtf8(term) + "\" in GF(31): " + error.what();
+      return check;
+    }
+    ++evaluated;
+    if (first && *first != value) {
+      check.Problem = "\"" + ToUtf8(terms[0]) + "\" and \"" + ToUtf8(term) +
+                      "\" differ in GF(31) in \"" + ToUtf8(text) + "\"";
+      return check;
+    }
+    first = value;
+    check.Last = value;
+  }
+  if (evaluated < 2) {
+    check.Problem = "nothing to compare in \"" + ToUtf8(text) + "\"";
     return check;
   }
   check.Holds = true;
