@@ -706,7 +706,7 @@ TNames EvaluateNames(std::u32string_view commands) {
       std::vector<std::int64_t> sums;
       for (int k = 0; k < (two ? 4 : 2); ++k)
         sums.push_back(IntegerOf(EvaluateClaim(w[0] + U" " + Number(k) + rest)));
-      with_index(two ? U"T" : U"s", sums);
+      with_index(U"T", sums);
     } else if (w[0] == U"pruefzahlen1" || w[0] == U"pruefzahlen2") {
       const bool two = w[0].back() == U'2';
       std::vector<std::int64_t> checks;

@@ -80,8 +80,8 @@ namespace korvalin {
 // malformed command.
 std::u32string EvaluateClaim(std::u32string_view command);
 
-// Values for the names of a calculation, from commands joined by ";": "summe1 D" gives s0 and
-// s1, "summe2 D" T0..T3, "pruefzahlen1|pruefzahlen2 D" c0.., "syndrome1|syndrome2 W" S0..,
+// Values for the names of a calculation, from commands joined by ";": "summe1 D" gives T0 and
+// T1, "summe2 D" T0..T3, "pruefzahlen1|pruefzahlen2 D" c0.., "syndrome1|syndrome2 W" S0..,
 // "ort2 S0,S1,S2,S3" the syndromes and those of D, L, M, H, Δ, r, the positions p1, p2 and the
 // error values e1, e2 that the double-error locator computed on its branch,
 // "code1|code2" the lengths a, n, the number m = n − a of check characters, the minimum distance
