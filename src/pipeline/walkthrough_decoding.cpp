@@ -160,13 +160,13 @@ void BranchA(const TSyndromes& s, const TLocatorTrace& t, TStep& step) {
   const auto [s0, s1, s2, s3] = s;
   const std::int32_t l = t.L->Quotient;
   step.Lines.push_back(TwoErrorAssumption());
-  step.Lines.push_back(
-      Math(U"p_1 und p_2 sind die L\u00f6sungen von x^2 = L\u00b7x + M mit L = p_1 + p_2 und "
-           U"M = \u2212p_1\u00b7p_2. Daraus folgt S_2 = L\u00b7S_1 + M\u00b7S_0 und S_3 = "
-           U"L\u00b7S_2 + M\u00b7S_1, zwei Gleichungen f\u00fcr L und M, aufgel\u00f6st "
-           U"L\u00b7D = S_1\u00b7S_2 \u2212 S_0\u00b7S_3 und M\u00b7S_1 = S_3 \u2212 S_2\u00b7L "
-           U"(hergeleitet in der " +
-           std::u32string(PageTwoErrors) + U")."));
+  step.Lines.push_back(Math(
+      U"p_1 und p_2 sind die L\u00f6sungen von x^2 = L\u00b7x + M mit L = p_1 + p_2 und "
+      U"M = \u2212p_1\u00b7p_2. Daraus folgt S_2 = L\u00b7S_1 + M\u00b7S_0 und S_3 = "
+      U"L\u00b7S_2 + M\u00b7S_1: zwei Gleichungen f\u00fcr L und M. Aufgel\u00f6st ergeben sie "
+      U"L\u00b7D = S_1\u00b7S_2 \u2212 S_0\u00b7S_3 und M\u00b7S_1 = S_3 \u2212 S_2\u00b7L "
+      U"(hergeleitet in der " +
+      std::u32string(PageTwoErrors) + U")."));
   step.Lines.push_back(DivisionMeaning());
   step.Lines.push_back(Math(U"S_1\u00b7S_2 \u2212 S_0\u00b7S_3 = " + N(s1) + U"\u00b7" + N(s2) +
                             U" \u2212 " + N(s0) + U"\u00b7" + N(s3) + U" = " +
@@ -209,7 +209,8 @@ void BranchC(const TSyndromes& s, const TLocatorTrace& t, TStep& step) {
   [[maybe_unused]] const auto [s0, s1, s2, s3] = s;
   step.Lines.push_back(TwoErrorAssumption());
   step.Lines.push_back(Math(
-      U"S_1 = e_1\u00b7p_1 + e_2\u00b7p_2 = 0. Die Gleichungen von Fall A gelten weiter, doch "
+      U"S_1 = e_1\u00b7p_1 + e_2\u00b7p_2 = 0: die mit der Stelle gewichteten Fehlerwerte heben "
+      U"sich auf. Die Gleichungen von Fall A gelten weiter, doch "
       U"durch S_1 = 0 kann man nicht teilen. Sie werden einfacher: S_2 = M\u00b7S_0 gibt "
       U"M = S_2 : S_0, und S_3 = L\u00b7S_2 gibt L = S_3 : S_2. Also H = S_3 : (2\u00b7S_2) und "
       U"\u0394 = M + H^2 = S_3^2 : (4\u00b7S_2^2) + S_2 : S_0 (hergeleitet in der " +
