@@ -357,7 +357,7 @@ TTable MarkedDecisionTable(TCodeKind kind, TDecoderCase kase) {
   const std::size_t taken = DecisionRow(kind, kase);
   table[0].push_back(U"dieses Wort");
   for (std::size_t i = 1; i < table.size(); ++i)
-    table[i].push_back(i == taken ? U"\u25c0 hier" : U"");
+    table[i].push_back(i == taken ? U"\u2190 hier" : U"");
   return table;
 }
 

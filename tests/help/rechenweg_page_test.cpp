@@ -84,7 +84,7 @@ TEST(HelpRechenwegPage, NumbersOfTheDoubleErrorExample) {
   EXPECT_EQ(walk.Outcome, TWordOutcome::CorrectedRight);
   // The row the page names is the one the Rechenweg marks.
   EXPECT_NE(
-      PlainText(walk).find(U"6\t\u2260 0\t\u2260 0\tD \u2260 0\tzwei Fehler, Fall A\t\u25c0 hier"),
+      PlainText(walk).find(U"6\t\u2260 0\t\u2260 0\tD \u2260 0\tzwei Fehler, Fall A\t\u2190 hier"),
       std::u32string::npos);
   EXPECT_NE(page.find("<b>richtig korrigiert</b>"), std::string::npos);
 }
