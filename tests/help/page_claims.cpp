@@ -164,7 +164,7 @@ struct TPipelineRun {
 };
 
 TPipelineRun RunThrough(std::u32string_view command, bool two, std::u32string input,
-                std::u32string_view errors) {
+                        std::u32string_view errors) {
   TPipelineRun run;
   run.TwoErrorMode = two;
   run.Input = input;
@@ -237,7 +237,8 @@ std::vector<std::size_t> InterleavedOrigins(const TPipelineRun& run, std::size_t
   return origins;
 }
 
-std::u32string RunField(std::u32string_view command, const TPipelineRun& run, std::u32string_view field) {
+std::u32string RunField(std::u32string_view command, const TPipelineRun& run,
+                        std::u32string_view field) {
   const std::size_t a = run.TwoErrorMode ? TRSC::DataLength : TRSC1::DataLength;
   const std::size_t n = run.TwoErrorMode ? TRSC::CodeLength : TRSC1::CodeLength;
   const auto numbered = [&](std::u32string_view prefix) -> std::optional<std::size_t> {
