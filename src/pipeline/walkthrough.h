@@ -78,6 +78,14 @@ TWalkthrough BuildWalkthrough(const TCodingPipeline& pipeline, TWalkKind kind, s
 // separated by tabs) and lines; indices and powers as Unicode sub- and superscript digits.
 std::u32string PlainText(const TWalkthrough& walkthrough);
 
+// The decoder's decision table of code `kind`, as the Rechenweg shows it and the help explains
+// it: a head, then one row per case with its number, the conditions on the syndromes and the
+// case's words (CaseWords). Row k (from 1) is the table's row k after the head.
+TTable DecisionTable(TCodeKind kind);
+// The number (from 1) of the row of DecisionTable(kind) that a word of case `kase` takes; 0 for
+// a case that has no row (an incomplete word).
+std::size_t DecisionRow(TCodeKind kind, TDecoderCase kase);
+
 // A character as the walk-through shows it: the blank as an open box, a line break as an arrow,
 // any other character itself.
 std::u32string ShownCharacter(char32_t ch);

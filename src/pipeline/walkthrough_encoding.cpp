@@ -49,8 +49,10 @@ void DataSumSteps(const TEncodeTrace& trace, std::u32string_view data, std::size
 
   TStep sums;
   const std::size_t count = trace.DataSums.size();
-  sums.Heading = U"Datensummen T0 " + std::u32string(count == 2 ? U"und" : U"bis") + U" T" +
-                 N(static_cast<std::int64_t>(count - 1));
+  // The heading is plain text: its indices are written as subscript digits, as in the lines.
+  const char32_t last = U'\u2080' + static_cast<char32_t>(count - 1);
+  sums.Heading = U"Datensummen T\u2080 " + std::u32string(count == 2 ? U"und" : U"bis") + U" T" +
+                 std::u32string(1, last);
   sums.Lines.push_back(Math(
       U"Jedes Symbol x wird mit seiner Stelle j hoch k gewichtet: T_k = Summe aller j^k\u00b7x, "
       U"dann der Rest modulo 31."));
@@ -69,9 +71,20 @@ void CheckSymbolStep(const TEncodeTrace& trace, TWalkthrough& out) {
                                    [](const TCheckEquation& c) { return c.Symbol.Divisor != 1; });
   if (divides) {
     checks.Lines.push_back(Math(
-        U"Jedes Pr\u00fcfsymbol c_k ist ein Z\u00e4hler aus den Datensummen, modulo 31, geteilt "
-        U"durch einen festen Divisor. Teilen hei\u00dft in GF(31): die Zahl suchen, die mal dem "
-        U"Divisor den Z\u00e4hler ergibt."));
+        U"Warum: Alle vier Pr\u00fcfsummen des fertigen Codeworts m\u00fcssen \u2261 0 (mod 31) "
+        U"sein. Das sind vier lineare Gleichungen f\u00fcr c_0 bis c_3 (mit den Gewichten j^k der "
+        U"Stellen 0 bis 3); einmal allgemein gel\u00f6st, ergibt jede einen Z\u00e4hler aus den "
+        U"Datensummen und einen festen Divisor (hergeleitet in der Hilfe \u201eSo entstehen die "
+        U"Pr\u00fcfzeichen\u201c)."));
+    checks.Lines.push_back(
+        Math(U"Teilen in GF(31): a : b ist die Zahl c mit c\u00b7b \u2261 a (mod 31); jede "
+             U"Division zeigt diese Probe."));
+  } else {
+    checks.Lines.push_back(Math(
+        U"Warum: Die einfache Summe c_0 + c_1 + T_0 und die gewichtete 0\u00b7c_0 + 1\u00b7c_1 + "
+        U"T_1 des fertigen Codeworts m\u00fcssen \u2261 0 (mod 31) sein. Die zweite gibt "
+        U"c_1 = \u2212T_1, die erste dann c_0 = \u2212c_1 \u2212 T_0 = T_1 \u2212 T_0 "
+        U"(hergeleitet in der Hilfe \u201eSo entstehen die Pr\u00fcfzeichen\u201c)."));
   }
   for (std::size_t k = 0; k < trace.Checks.size(); ++k) {
     const TCheckEquation& check = trace.Checks[k];

@@ -5,9 +5,13 @@
 namespace korvalin::detail {
 
 std::u32string N(std::int64_t value) {
-  const std::string digits = std::to_string(value);
-  std::u32string text(digits.begin(), digits.end());
-  if (value < 0) text[0] = U'\u2212';  // a real minus sign
+  const std::string digits = std::to_string(value < 0 ? -value : value);
+  std::u32string text = value < 0 ? U"\u2212" : U"";  // a real minus sign
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    // From five digits on in groups of three, as the help writes them: 11 003, 105 565.
+    if (digits.size() >= 5 && i > 0 && (digits.size() - i) % 3 == 0) text += U'\u00a0';
+    text += static_cast<char32_t>(digits[i]);
+  }
   return text;
 }
 
@@ -85,6 +89,15 @@ std::u32string WeightedTerms(const TWeightedSum& sum) {
     if (sum.Power == 1) text += position + U"\u00b7";
     if (sum.Power >= 2) text += position + U"^" + N(sum.Power) + U"\u00b7";
     text += N(sum.Symbols[i]);
+  }
+  return text;
+}
+
+std::u32string Listed(const std::vector<std::int64_t>& values) {
+  std::u32string text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += i + 1 == values.size() ? U" und " : U", ";
+    text += N(values[i]);
   }
   return text;
 }

@@ -15,7 +15,8 @@
 
 namespace korvalin::detail {
 
-// A number, negative ones with a real minus sign.
+// A number, negative ones with a real minus sign, from five digits on in groups of three
+// separated by a no-break space.
 std::u32string N(std::int64_t value);
 // A line from a small markup: "_0" lowers and "^2" raises the letters and digits that follow,
 // "*...*" marks a result. Only the walk-through's own text goes through it, never a character
@@ -33,6 +34,8 @@ TLine Division(std::u32string_view name, const TQuotient& quotient);
 // The terms of a weighted sum written out: "7 + 0 + ..." for k = 0, "4·7 + ..." for k = 1,
 // "4^2·7 + ..." above.
 std::u32string WeightedTerms(const TWeightedSum& sum);
+// Numbers listed as German prose does: "5", "0 und 11", "2, 3 und 6".
+std::u32string Listed(const std::vector<std::int64_t>& values);
 // A table of positions, characters (row `label`) and symbols.
 TTable WordTable(std::u32string_view word, std::size_t first, std::u32string_view label);
 

@@ -29,6 +29,10 @@ std::vector<std::filesystem::path> HelpPages() {
 // What is wrong with one marked element; empty when it holds.
 std::string ElementProblem(const TMarkedElement& element) {
   try {
+    if (element.Formula) {
+      const TChainCheck check = CheckFormula(element.Text, EvaluateNames(element.Names));
+      return check.Holds ? "" : check.Problem;
+    }
     if (element.Calculation) {
       const TChainCheck check = CheckCalculation(element.Text, EvaluateNames(element.Names));
       if (!check.Holds) return check.Problem;
@@ -65,10 +69,12 @@ bool IsLetter(char32_t ch) {
 }
 
 // The digit runs of a text that are numbers, not part of a name such as S1, x0, F2 or 2W, nor
-// of the names of the two codes, of the arithmetic and of the key that resets the zoom.
+// of the names of the two codes, of the arithmetic and of the key that resets the zoom, nor the
+// zero that a formula or condition compares with ("≡ 0 (mod 31)", "S0 = 0", "D ≠ 0").
 std::vector<std::u32string> Numbers(std::u32string text) {
-  for (const std::u32string name : {U"1-Fehler-Korrektur", U"2-Fehler-Korrektur", U"GF(31)",
-                                    U"modulo 31", U"Modulo 31", U"(mod 31)", U"Strg+0"}) {
+  for (const std::u32string name :
+       {U"1-Fehler-Korrektur", U"2-Fehler-Korrektur", U"GF(31)", U"\u2261 0 (mod 31)", U"modulo 31",
+        U"Modulo 31", U"(mod 31)", U"Strg+0"}) {
     std::u32string kept;
     std::size_t from = 0;
     for (std::size_t at; (at = text.find(name, from)) != std::u32string::npos;) {
@@ -86,7 +92,15 @@ std::vector<std::u32string> Numbers(std::u32string text) {
       ++end;
     const bool in_name =
         (i > 0 && IsLetter(text[i - 1])) || (end < text.size() && IsLetter(text[end]));
-    if (!in_name) numbers.push_back(text.substr(i, end - i));
+    // "S0 = 0", "D ≠ 0": the zero of the field that a condition compares with, no result.
+    const bool compared_with_zero =
+        end == i + 1 && text[i] == U'0' && i >= 2 && text[i - 1] == U' ' &&
+        (text[i - 2] == U'=' || text[i - 2] == U'\u2260' || text[i - 2] == U'\u2261') &&
+        (end == text.size() || text[end] == U' ' || text[end] == U')' || text[end] == U':' ||
+         text[end] == U';' ||
+         ((text[end] == U',' || text[end] == U'.') &&
+          (end + 1 == text.size() || !IsDigit(text[end + 1]))));
+    if (!in_name && !compared_with_zero) numbers.push_back(text.substr(i, end - i));
     i = end;
   }
   return numbers;

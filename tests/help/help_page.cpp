@@ -150,11 +150,13 @@ THelpPage ParseHelpPage(std::string name, std::u32string_view html) {
     const std::optional<std::u32string> command = Attribute(tag, U"data-pruefe");
     const std::optional<std::u32string> classes = Attribute(tag, U"class");
     bool calculation = false;
+    bool formula = false;
     if (classes) {
       std::u32string padded = U" " + *classes + U" ";
       calculation = padded.find(U" rechnung ") != std::u32string::npos;
+      formula = padded.find(U" formel ") != std::u32string::npos;
     }
-    if (!command && !calculation) {
+    if (!command && !calculation && !formula) {
       unmarked_html.append(html.substr(open, close + 1 - open));
       at = close + 1;
       continue;
@@ -164,6 +166,7 @@ THelpPage ParseHelpPage(std::string name, std::u32string_view html) {
     TMarkedElement element;
     element.Command = command.value_or(U"");
     element.Calculation = calculation;
+    element.Formula = formula;
     element.Names = Attribute(tag, U"data-mit").value_or(U"");
     element.Text = VisibleText(html.substr(close + 1, end - (close + 1)));
     element.Line = 1 + static_cast<std::size_t>(

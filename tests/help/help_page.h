@@ -7,7 +7,10 @@
 //   <span class="rechnung">5 · 25 = 125 = 4 · 31 + 1</span>
 //       the element's text is a chain of calculations that must hold (see page_claims.h);
 // both on one element: the chain must hold and end in the value of the command.
-// A calculation may give its names values with data-mit="summe2 HALLO···" (page_claims.h).
+//   <span class="formel" data-mit="ort2 8,1,11,28">H = L : 2</span>
+//       the element's text is a formula that must hold in GF(31) with the names' values;
+// A calculation or formula gives its names values with data-mit="summe2 HALLO···"
+// (page_claims.h).
 
 #include <filesystem>
 #include <string>
@@ -19,6 +22,7 @@ namespace korvalin {
 struct TMarkedElement {
   std::u32string Command;    // the data-pruefe attribute, or empty
   bool Calculation = false;  // class "rechnung"
+  bool Formula = false;      // class "formel": a formula of GF(31) that must hold
   std::u32string Names;      // data-mit: values for the names of a calculation
   std::u32string Text;       // the visible text, whitespace collapsed
   std::size_t Line = 0;      // where the element starts in the page, from 1

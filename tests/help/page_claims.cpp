@@ -10,10 +10,12 @@
 #include "burst_trials.h"
 #include "codier.h"
 #include "codier1.h"
+#include "error_patterns.h"
 #include "gf31.h"
 #include "help_page.h"
 #include "pipeline.h"
 #include "read_columns.h"
+#include "walkthrough.h"
 
 namespace korvalin {
 namespace {
@@ -147,22 +149,23 @@ std::int64_t MinimumDistance(bool two_error_code) {
   return static_cast<std::int64_t>(n) + 1;
 }
 
-struct TRun {
+struct TPipelineRun {
   bool TwoErrorMode = false;
   std::u32string Input;
   std::u32string Code;
   std::u32string Interleaved;
   std::u32string Damaged;
   std::u32string Deinterleaved;
+  std::u32string Corrected;  // each whole word of Deinterleaved as the decoder corrected it
   std::u32string Output;
   std::u32string Status;
   std::size_t Words = 0;
   std::int32_t Pad = 0;
 };
 
-TRun RunThrough(std::u32string_view command, bool two, std::u32string input,
-                std::u32string_view errors) {
-  TRun run;
+TPipelineRun RunThrough(std::u32string_view command, bool two, std::u32string input,
+                        std::u32string_view errors) {
+  TPipelineRun run;
   run.TwoErrorMode = two;
   run.Input = input;
   TCodingPipeline pipeline;
@@ -211,6 +214,11 @@ TRun RunThrough(std::u32string_view command, bool two, std::u32string input,
   pipeline.SetInterleavedText(damaged);
   pipeline.Step();
   run.Deinterleaved = pipeline.DeinterleavedText();
+  const std::size_t n = pipeline.CodeLength();
+  for (std::size_t at = 0; at + n <= run.Deinterleaved.size(); at += n) {
+    const std::u32string_view word = std::u32string_view(run.Deinterleaved).substr(at, n);
+    run.Corrected += two ? TRSC().TraceDecode(word).Corrected : TRSC1().TraceDecode(word).Corrected;
+  }
   pipeline.Step();
   run.Output = pipeline.OutputText();
   run.Status = pipeline.StatusLine();
@@ -218,7 +226,7 @@ TRun RunThrough(std::u32string_view command, bool two, std::u32string input,
 }
 
 // For each position of the interleaved text, the position in the code text it came from.
-std::vector<std::size_t> InterleavedOrigins(const TRun& run, std::size_t n) {
+std::vector<std::size_t> InterleavedOrigins(const TPipelineRun& run, std::size_t n) {
   std::u32string indices;
   for (std::size_t i = 0; i < run.Code.size(); ++i)
     indices.push_back(static_cast<char32_t>(i + 1));
@@ -229,7 +237,8 @@ std::vector<std::size_t> InterleavedOrigins(const TRun& run, std::size_t n) {
   return origins;
 }
 
-std::u32string RunField(std::u32string_view command, const TRun& run, std::u32string_view field) {
+std::u32string RunField(std::u32string_view command, const TPipelineRun& run,
+                        std::u32string_view field) {
   const std::size_t a = run.TwoErrorMode ? TRSC::DataLength : TRSC1::DataLength;
   const std::size_t n = run.TwoErrorMode ? TRSC::CodeLength : TRSC1::CodeLength;
   const auto numbered = [&](std::u32string_view prefix) -> std::optional<std::size_t> {
@@ -246,6 +255,15 @@ std::u32string RunField(std::u32string_view command, const TRun& run, std::u32st
   if (field == U"w") return Number(static_cast<std::int64_t>(run.Words));
   if (field == U"laenge") return Number(static_cast<std::int64_t>(run.Code.size()));
   if (field == U"fuell") return Number(run.Pad);
+  if (field == U"vorher" || field == U"nachher") {
+    // Characters of the whole words that differ from the code text sent, before and after
+    // the decoder corrected them.
+    const std::u32string& words = field == U"vorher" ? run.Deinterleaved : run.Corrected;
+    std::int64_t wrong = 0;
+    for (std::size_t i = 0; i < run.Corrected.size(); ++i)
+      wrong += SymbolOf(words[i]) != SymbolOf(run.Code[i]) ? 1 : 0;
+    return Number(wrong);
+  }
   if (field == U"treffer") {
     std::vector<std::int64_t> hits;
     for (std::size_t w = 0; w < run.Words; ++w) {
@@ -397,7 +415,7 @@ std::u32string EvaluateClaim(std::u32string_view command) {
     arguments(2);
     const std::optional<std::int32_t> c = Divide31(integer(1), integer(2));
     if (!c) Malformed(command, "no quotient");
-    return Number(integer(1)) + U" geteilt durch " + Number(integer(2)) + U" ist " + Number(*c);
+    return Number(integer(1)) + U" : " + Number(integer(2)) + U" = " + Number(*c);
   }
   if (name == U"quadrat") {
     arguments(1);
@@ -569,8 +587,51 @@ std::u32string EvaluateClaim(std::u32string_view command) {
   if (name == U"lauf") {
     arguments(4);
     if (w[1] != U"1" && w[1] != U"2") Malformed(command, "mode 1 or 2 expected");
-    const TRun run = RunThrough(command, w[1] == U"2", TextOf(w[2]), w[3]);
+    const TPipelineRun run = RunThrough(command, w[1] == U"2", TextOf(w[2]), w[3]);
     return RunField(command, run, w[4]);
+  }
+  if (name == U"zeile") {
+    arguments(2);
+    if (w[1] != U"1" && w[1] != U"2") Malformed(command, "code 1 or 2 expected");
+    const std::pair<std::u32string_view, TDecoderCase> cases[] = {
+        {U"kein", TDecoderCase::NoError},  {U"null", TDecoderCase::OneErrorAtZero},
+        {U"eins", TDecoderCase::OneError}, {U"A", TDecoderCase::TwoErrorsA},
+        {U"B", TDecoderCase::TwoErrorsB},  {U"C", TDecoderCase::TwoErrorsC}};
+    const TCodeKind kind = w[1] == U"2" ? TCodeKind::DoubleError : TCodeKind::SingleError;
+    for (const auto& [word, kase] : cases) {
+      if (w[2] != word) continue;
+      const std::size_t row = DecisionRow(kind, kase);
+      if (row == 0) Malformed(command, "the code has no such row");
+      return Number(static_cast<std::int64_t>(row));
+    }
+    Malformed(command, "unknown case");
+  }
+  if (name == U"muster" || name == U"anteil") {
+    arguments(3);
+    if (w[1] != U"1" && w[1] != U"2") Malformed(command, "code 1 or 2 expected");
+    const TPatternCounts c = CountPatterns(w[1] == U"2", integer(2));
+    const std::u32string& field = w[3];
+    const auto range = [](std::int64_t low, std::int64_t high) {
+      return low == high ? Number(low) : Number(low) + U" bis " + Number(high);
+    };
+    if (name == U"muster" && field == U"verdorben2") return range(c.Spoiled2Min, c.Spoiled2Max);
+    if (name == U"muster" && field == U"verdorben1") return range(c.Spoiled1Min, c.Spoiled1Max);
+    std::int64_t count = -1;
+    if (field == U"alle") count = c.All;
+    if (field == U"richtig") count = c.Right;
+    if (field == U"gemeldet") count = c.Flagged;
+    if (field == U"gleich") count = c.Equal;
+    if (field == U"erkannt") count = c.Flagged + c.Equal;
+    if (field == U"falsch2") count = c.Wrong2;
+    if (field == U"falsch1") count = c.Wrong1;
+    if (field == U"falsch") count = c.Wrong1 + c.Wrong2;
+    if (field == U"unbemerkt") count = c.Unseen;
+    if (field == U"codewort") count = c.Codeword;
+    if (count < 0) Malformed(command, "unknown field of the patterns");
+    if (name == U"muster") return Number(count);
+    // Per cent with one decimal, rounded half up, with a decimal comma.
+    const std::int64_t tenths = (count * 2000 + c.All) / (2 * c.All);
+    return Number(tenths / 10) + U"," + Number(tenths % 10) + U" %";
   }
   if (name == U"diagramm") {
     arguments(1);
@@ -627,8 +688,12 @@ TNames EvaluateNames(std::u32string_view commands) {
   const auto bind = [&](const std::u32string& command) {
     const std::vector<std::u32string> w = Words(command);
     if (w.size() == 1 && (w[0] == U"code1" || w[0] == U"code2")) {
-      for (const char32_t name : std::u32string(U"anpdte"))
-        names[std::u32string(1, name)] = IntegerOf(EvaluateClaim(name + w[0].substr(4)));
+      // The pages' letters and the commands that give them: m check characters, s errors that
+      // a mere check of all syndromes detects.
+      const std::pair<char32_t, char32_t> letters[] = {{U'a', U'a'}, {U'n', U'n'}, {U'm', U'p'},
+                                                       {U'd', U'd'}, {U't', U't'}, {U's', U'e'}};
+      for (const auto& [letter, claim] : letters)
+        names[std::u32string(1, letter)] = IntegerOf(EvaluateClaim(claim + w[0].substr(4)));
       return;
     }
     if (w.size() < 2) Malformed(command, "a command with arguments expected");
@@ -642,7 +707,7 @@ TNames EvaluateNames(std::u32string_view commands) {
       std::vector<std::int64_t> sums;
       for (int k = 0; k < (two ? 4 : 2); ++k)
         sums.push_back(IntegerOf(EvaluateClaim(w[0] + U" " + Number(k) + rest)));
-      with_index(two ? U"T" : U"s", sums);
+      with_index(U"T", sums);
     } else if (w[0] == U"pruefzahlen1" || w[0] == U"pruefzahlen2") {
       const bool two = w[0].back() == U'2';
       std::vector<std::int64_t> checks;
@@ -658,8 +723,21 @@ TNames EvaluateNames(std::u32string_view commands) {
       const std::vector<std::pair<std::u32string, std::u32string>> fields = {
           {U"D", U"D"}, {U"L", U"L"},          {U"M", U"M"},
           {U"H", U"H"}, {U"\u0394", U"Delta"}, {U"r", U"r"}};
-      for (const auto& [name, field] : fields)
-        names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
+      // Each value the locator computed on this branch; the others stay unbound.
+      const std::vector<std::pair<std::u32string, std::u32string>> found = {
+          {U"p1", U"stelle1"}, {U"p2", U"stelle2"}, {U"e1", U"wert1"}, {U"e2", U"wert2"}};
+      for (const auto& [name, field] : fields) {
+        try {
+          names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
+        } catch (const std::invalid_argument&) {
+        }
+      }
+      for (const auto& [name, field] : found) {
+        try {
+          names[name] = IntegerOf(EvaluateClaim(command + U" " + field));
+        } catch (const std::invalid_argument&) {
+        }
+      }
     } else {
       Malformed(command, "no names to bind");
     }
@@ -691,10 +769,12 @@ struct TUnboundName : std::invalid_argument {
 // An integer expression of a calculation, by recursive descent.
 class TExpression {
  public:
-  TExpression(std::u32string_view text, const TNames& names) : Text_(text), Names_(names) {}
+  // In the field mode every operation is one of GF(31), and ":" divides there.
+  TExpression(std::u32string_view text, const TNames& names, bool field = false)
+      : Text_(text), Names_(names), Field_(field) {}
 
   std::int64_t Evaluate() {
-    const std::int64_t value = Sum();
+    const std::int64_t value = Reduced(Sum());
     Skip();
     if (At_ != Text_.size()) throw std::invalid_argument("unexpected " + ToUtf8(Text_.substr(At_)));
     return value;
@@ -713,13 +793,16 @@ class TExpression {
     }
     return false;
   }
+  std::int64_t Reduced(std::int64_t value) const {
+    return Field_ ? Reduce31(static_cast<std::int32_t>(value % 31)) : value;
+  }
   std::int64_t Sum() {
     std::int64_t value = Product();
     while (true) {
       if (Take(U'+')) {
-        value += Product();
+        value = Reduced(value + Product());
       } else if (Take(Minus) || Take(U'-')) {
-        value -= Product();
+        value = Reduced(value - Product());
       } else {
         return value;
       }
@@ -729,7 +812,12 @@ class TExpression {
     std::int64_t value = Unary();
     while (true) {
       if (Take(Dot) || Take(U'\u00d7')) {
-        value *= Unary();
+        value = Reduced(value * Unary());
+      } else if (Field_ && Take(U':')) {
+        const std::optional<std::int32_t> quotient =
+            Divide31(static_cast<std::int32_t>(value), static_cast<std::int32_t>(Unary()));
+        if (!quotient) throw std::invalid_argument("a division by 0 in GF(31)");
+        value = *quotient;
       } else if (Take(U'/')) {
         const std::int64_t divisor = Unary();
         if (divisor == 0 || value % divisor != 0)
@@ -741,7 +829,7 @@ class TExpression {
     }
   }
   std::int64_t Unary() {
-    if (Take(Minus) || Take(U'-')) return -Unary();
+    if (Take(Minus) || Take(U'-')) return Reduced(-Unary());
     return Power();
   }
   std::int64_t Power() {
@@ -752,9 +840,9 @@ class TExpression {
       } else if (Take(U'\u00b9')) {
         // the first power is the number itself
       } else if (Take(U'\u00b2')) {
-        value = value * value;
+        value = Reduced(value * value);
       } else if (Take(U'\u00b3')) {
-        value = value * value * value;
+        value = Reduced(value * value * value);
       } else {
         return value;
       }
@@ -774,7 +862,7 @@ class TExpression {
         name.push_back(Text_[At_++]);
       const auto found = Names_.find(name);
       if (found == Names_.end()) throw TUnboundName(ToUtf8(name));
-      return found->second;
+      return Reduced(found->second);
     }
     std::int64_t value = 0;
     std::size_t digits = 0;
@@ -804,6 +892,7 @@ class TExpression {
 
   std::u32string_view Text_;
   const TNames& Names_;
+  bool Field_ = false;
   std::size_t At_ = 0;
 };
 
@@ -868,6 +957,47 @@ TChainCheck CheckCalculation(std::u32string_view text, const TNames& names) {
   }
   if (!any_value) {
     check.Problem = "no number in \"" + ToUtf8(text) + "\"";
+    return check;
+  }
+  check.Holds = true;
+  return check;
+}
+
+TChainCheck CheckFormula(std::u32string_view text, const TNames& names) {
+  TChainCheck check;
+  std::u32string formula(text);
+  const std::u32string suffix = U"(mod 31)";
+  if (formula.size() >= suffix.size() && formula.substr(formula.size() - suffix.size()) == suffix)
+    formula.resize(formula.size() - suffix.size());
+  std::vector<std::u32string> terms(1);
+  for (const char32_t ch : formula) {
+    if (ch == U'=' || ch == U'\u2261') {
+      terms.emplace_back();
+    } else if (ch != U',') {
+      terms.back().push_back(ch);
+    }
+  }
+  std::optional<std::int64_t> first;
+  std::size_t evaluated = 0;
+  for (const std::u32string& term : terms) {
+    std::int64_t value = 0;
+    try {
+      value = TExpression(term, names, true).Evaluate();
+    } catch (const std::exception& error) {
+      check.Problem = "cannot evaluate \"" + ToUtf8(term) + "\" in GF(31): " + error.what();
+      return check;
+    }
+    ++evaluated;
+    if (first && *first != value) {
+      check.Problem = "\"" + ToUtf8(terms[0]) + "\" and \"" + ToUtf8(term) +
+                      "\" differ in GF(31) in \"" + ToUtf8(text) + "\"";
+      return check;
+    }
+    first = value;
+    check.Last = value;
+  }
+  if (evaluated < 2) {
+    check.Problem = "nothing to compare in \"" + ToUtf8(text) + "\"";
     return check;
   }
   check.Holds = true;

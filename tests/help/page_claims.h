@@ -9,7 +9,8 @@
 //   rest A, teile A B, quadrat I, wurzel A
 //                                A mod 31; A / B in the field; I·I mod 31; the smaller square
 //                                root of A, or "keine"
-//   quotient A B                 "A geteilt durch B ist C", C = A / B in the field
+//   quotient A B                 "A : B = C", C = A / B in the field (the one way the pages
+//                                and the Rechenweg write a division in GF(31))
 //   a1 n1 p1 d1 t1 e1, a2 … e2   data length, code word length, check characters, minimum
 //                                distance, errors corrected, errors detected of either code
 //   q                            the number of symbols, 31
@@ -41,7 +42,21 @@
 //                                wortvonQ and stellevonQ (code word and position of interleaved
 //                                position Q), nrvonQ (that position counted from 1), platzK
 //                                (interleaved position of code text character K), treffer
-//                                (overtyped characters per code word)
+//                                (overtyped characters per code word), vorher and nachher
+//                                (characters of the whole words that differ from those sent,
+//                                before and after the decoder's corrections)
+//   zeile M FALL                 the row of the decision table of code M (walkthrough.h) that
+//                                case FALL takes: kein, null (one error at 0), eins, A, B, C
+//   muster M K FELD, anteil M K FELD
+//                                over all patterns of exactly K wrong characters in a word of
+//                                code M (1 or 2; error_patterns.h): how many (muster) or what share
+//                                in per cent, "4,0 %" (anteil), ended as FELD: alle, richtig,
+//                                gemeldet (no root, or outside the word), gleich (equal
+//                                positions), erkannt (both), falsch2, falsch1 (miscorrected by a
+//                                two- or one-error correction), falsch (both), unbemerkt, codewort
+//                                (miscorrected into a code word); muster only: verdorben2,
+//                                verdorben1, how many right characters such a miscorrection
+//                                changes ("2", or "1 bis 2")
 //   diagramm laenge|w1|w2|laeufe the text and runs of the burst chart;
 //   diagramm sicher1|sicher2     the longest burst up to which every run with interleaving was
 //                                repaired, measured as for the chart
@@ -65,10 +80,12 @@ namespace korvalin {
 // malformed command.
 std::u32string EvaluateClaim(std::u32string_view command);
 
-// Values for the names of a calculation, from commands joined by ";": "summe1 D" gives s0 and
-// s1, "summe2 D" T0..T3, "pruefzahlen1|pruefzahlen2 D" c0.., "syndrome1|syndrome2 W" S0..,
-// "ort2 S0,S1,S2,S3" the syndromes and D, L, M, H, Δ and r of the double-error locator,
-// "code1|code2" the lengths a, n, p, the minimum distance d, and t and e of that code.
+// Values for the names of a calculation, from commands joined by ";": "summe1 D" gives T0 and
+// T1, "summe2 D" T0..T3, "pruefzahlen1|pruefzahlen2 D" c0.., "syndrome1|syndrome2 W" S0..,
+// "ort2 S0,S1,S2,S3" the syndromes and those of D, L, M, H, Δ, r, the positions p1, p2 and the
+// error values e1, e2 that the double-error locator computed on its branch,
+// "code1|code2" the lengths a, n, the number m = n − a of check characters, the minimum distance
+// d, the errors t it corrects and the errors s = d − 1 that a check of all syndromes detects.
 using TNames = std::map<std::u32string, std::int64_t>;
 TNames EvaluateNames(std::u32string_view commands);
 
@@ -78,6 +95,11 @@ struct TChainCheck {
   std::int64_t Last = 0;  // the value of the last evaluated term
 };
 TChainCheck CheckCalculation(std::u32string_view text, const TNames& names = {});
+
+// A formula of GF(31) (class "formel"): terms joined by "=" or "≡", each evaluated in GF(31)
+// with the names' values (":" divides in the field); every term must be evaluable and all must
+// be equal. Commas (between formulas of one line) are ignored.
+TChainCheck CheckFormula(std::u32string_view text, const TNames& names);
 
 // A number as the pages write it: a minus sign "−" and groups of three digits from 10 000 on.
 std::u32string FormatNumber(std::int64_t value);

@@ -109,27 +109,30 @@ bool HasLine(const std::u32string& text, std::u32string_view line) {
 TEST(Walkthrough, HigherSumsShowEveryWeightedTerm) {
   const TCodingPipeline encoded = RunWith(true, U"HALLO", {});
   const std::u32string encoding = PlainText(BuildWalkthrough(encoded, TWalkKind::Encoding, 0));
-  EXPECT_LINE(encoding,
-              U"T\u2082 = 4\u00b2\u00b77 + 5\u00b2\u00b70 + 6\u00b2\u00b711 + 7\u00b2\u00b711 + "
-              U"8\u00b2\u00b714 + 9\u00b2\u00b730 + 10\u00b2\u00b730 + 11\u00b2\u00b730 = 11003 "
-              U"\u2261 29 (mod 31), also T\u2082 = 29");
-  EXPECT_LINE(encoding,
-              U"T\u2083 = 4\u00b3\u00b77 + 5\u00b3\u00b70 + 6\u00b3\u00b711 + 7\u00b3\u00b711 + "
-              U"8\u00b3\u00b714 + 9\u00b3\u00b730 + 10\u00b3\u00b730 + 11\u00b3\u00b730 = 105565 "
-              U"\u2261 10 (mod 31), also T\u2083 = 10");
+  EXPECT_LINE(
+      encoding,
+      U"T\u2082 = 4\u00b2\u00b77 + 5\u00b2\u00b70 + 6\u00b2\u00b711 + 7\u00b2\u00b711 + "
+      U"8\u00b2\u00b714 + 9\u00b2\u00b730 + 10\u00b2\u00b730 + 11\u00b2\u00b730 = 11\u00a0003 "
+      U"\u2261 29 (mod 31), also T\u2082 = 29");
+  EXPECT_LINE(
+      encoding,
+      U"T\u2083 = 4\u00b3\u00b77 + 5\u00b3\u00b70 + 6\u00b3\u00b711 + 7\u00b3\u00b711 + "
+      U"8\u00b3\u00b714 + 9\u00b3\u00b730 + 10\u00b3\u00b730 + 11\u00b3\u00b730 = 105\u00a0565 "
+      U"\u2261 10 (mod 31), also T\u2083 = 10");
 
   const TCodingPipeline decoded = RunWith(true, U"HALLO", {{0, 5, U'Z'}});
   const std::u32string decoding = PlainText(BuildWalkthrough(decoded, TWalkKind::Decoding, 0));
-  EXPECT_LINE(decoding,
-              U"S\u2082 = 0\u00b2\u00b79 + 1\u00b2\u00b76 + 2\u00b2\u00b71 + 3\u00b2\u00b76 + "
-              U"4\u00b2\u00b77 + 5\u00b2\u00b725 + 6\u00b2\u00b711 + 7\u00b2\u00b711 + "
-              U"8\u00b2\u00b714 + 9\u00b2\u00b730 + 10\u00b2\u00b730 + 11\u00b2\u00b730 = 11692 "
-              U"\u2261 5 (mod 31), also S\u2082 = 5");
+  EXPECT_LINE(
+      decoding,
+      U"S\u2082 = 0\u00b2\u00b79 + 1\u00b2\u00b76 + 2\u00b2\u00b71 + 3\u00b2\u00b76 + "
+      U"4\u00b2\u00b77 + 5\u00b2\u00b725 + 6\u00b2\u00b711 + 7\u00b2\u00b711 + "
+      U"8\u00b2\u00b714 + 9\u00b2\u00b730 + 10\u00b2\u00b730 + 11\u00b2\u00b730 = 11\u00a0692 "
+      U"\u2261 5 (mod 31), also S\u2082 = 5");
   EXPECT_LINE(decoding,
               U"S\u2083 = 0\u00b3\u00b79 + 1\u00b3\u00b76 + 2\u00b3\u00b71 + 3\u00b3\u00b76 + "
               U"4\u00b3\u00b77 + 5\u00b3\u00b725 + 6\u00b3\u00b711 + 7\u00b3\u00b711 + "
               U"8\u00b3\u00b714 + 9\u00b3\u00b730 + 10\u00b3\u00b730 + 11\u00b3\u00b730 = "
-              U"108866 \u2261 25 (mod 31), also S\u2083 = 25");
+              U"108\u00a0866 \u2261 25 (mod 31), also S\u2083 = 25");
 }
 
 TEST(Walkthrough, EncodingOfTheSingleErrorCode) {
@@ -193,14 +196,20 @@ INSTANTIATE_TEST_SUITE_P(
                      U"also S\u2083 = 25", U"also D = 0",
                      U"p = S\u2081 : S\u2080 = 1 : 25 = 5, denn 5\u00b725 = 125 \u2261 1 (mod 31)",
                      U"Stelle 5: \u201eZ\u201c 25 \u2212 25 = 0 \u2192 \u201eA\u201c",
-                     U"richtig korrigiert"},
+                     U"Vom gesendeten Wort weicht die Stelle 5 ab.",
+                     U"5\t\u2260 0\t\u2260 0\tD = 0\tein Fehler\t\u2190 hier",
+                     U"Zeile 5: S\u2080 \u2260 0, S\u2081 \u2260 0 und D = 0: ein Fehler.",
+                     U"Angenommen, es ist genau ein Fehler", U"richtig korrigiert"},
                     V::CorrectedOne,
                     O::CorrectedRight},
         DecodingRow{"OneErrorAtZero",
                     true,
                     U"HALLO",
                     {{0, 0, U'A'}},
-                    {U"also S\u2080 = 22", U"ein Fehler an Stelle 0", U"richtig korrigiert"},
+                    {U"also S\u2080 = 22", U"ein Fehler an Stelle 0",
+                     U"3\t\u2260 0\t= 0\tS\u2082 = 0\tein Fehler an Stelle 0\t\u2190 hier",
+                     U"Ein Fehler mit S\u2081 = p\u00b7e = 0 und e \u2260 0 steht an Stelle p = 0.",
+                     U"richtig korrigiert"},
                     V::CorrectedOne,
                     O::CorrectedRight},
         DecodingRow{
@@ -208,11 +217,23 @@ INSTANTIATE_TEST_SUITE_P(
             true,
             U"HALLO",
             {{0, 0, U'A'}, {0, 11, U'Q'}},
-            {U"also S\u2080 = 8", U"also S\u2081 = 1", U"also S\u2082 = 11", U"also S\u2083 = 28",
-             U"also D = 6", U"zwei Fehler, Fall A",
+            {U"also S\u2080 = 8",
+             U"also S\u2081 = 1",
+             U"also S\u2082 = 11",
+             U"also S\u2083 = 28",
+             U"also D = 6",
+             U"zwei Fehler, Fall A",
+             U"Vom gesendeten Wort weichen die Stellen 0 und 11 ab.",
+             U"6\t\u2260 0\t\u2260 0\tD \u2260 0\tzwei Fehler, Fall A\t\u2190 hier",
+             U"Angenommen, es sind genau zwei Fehler",
+             U"Die andere Wurzel \u2212r gibt die andere Stelle p\u2082 = H \u2212 r",
+             U"Es ist S\u2080 = e\u2081 + e\u2082 und S\u2081 = p\u2081\u00b7e\u2081 + "
+             U"p\u2082\u00b7e\u2082.",
+             U"Aus S\u2080 = e\u2081 + e\u2082 folgt e\u2081 = S\u2080 \u2212 e\u2082",
              U"L = (S\u2081\u00b7S\u2082 \u2212 S\u2080\u00b7S\u2083) : D = 4 : 6 = 11",
              U"M = (S\u2083 \u2212 S\u2082\u00b7L) : S\u2081 = 0 : 1 = 0",
-             U"H = L : 2 = 11 : 2 = 21, denn 21\u00b72 = 42 \u2261 11 (mod 31)", U"also \u0394 = 7",
+             U"H = L : 2 = 11 : 2 = 21, denn 21\u00b72 = 42 \u2261 11 (mod 31)",
+             U"also \u0394 = 7",
              U"10\u00b2 \u2261 7; also r = 10",
              U"p\u2081 = H + r = 21 + 10 = 31 \u2261 0 (mod 31), also 0",
              U"p\u2082 = L \u2212 p\u2081 = 11 \u2212 0 = 11",
@@ -228,6 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
             U"HALLO",
             {{0, 0, U'A'}, {0, 1, U'P'}},
             {U"zwei Fehler, Fall B", U"= 19 : 14 = 8", U"also r = 15",
+             U"2\t= 0\t\u2260 0\t\u2013\tzwei Fehler, Fall B\t\u2190 hier",
+             U"S\u2080 = e\u2081 + e\u2082 = 0: die beiden Fehlerwerte sind entgegengesetzt",
              U"p\u2081 = S\u2082 : (2\u00b7S\u2081) + r = 16 + 15 = 31 \u2261 0 (mod 31)",
              U"p\u2082 = S\u2082 : S\u2081 \u2212 p\u2081 = 1 \u2212 0 = 1", U"richtig korrigiert"},
             V::CorrectedTwo,
@@ -238,6 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
             U"HALLO",
             {{0, 1, U'A'}, {0, 2, U'E'}},
             {U"also S\u2080 = 28", U"also S\u2081 = 0", U"zwei Fehler, Fall C",
+             U"4\t\u2260 0\t= 0\tS\u2082 \u2260 0\tzwei Fehler, Fall C\t\u2190 hier",
+             U"durch S\u2081 = 0 kann man nicht teilen",
              U"S\u2083\u00b2 : (4\u00b7S\u2082\u00b2) = 14 : 20 = 10",
              U"S\u2082 : S\u2080 = 6 : 28 = 29", U"also \u0394 = 8", U"also r = 15",
              U"p\u2081 = S\u2083 : (2\u00b7S\u2082) + r = 17 + 15 = 32 \u2261 1 (mod 31)",
@@ -245,21 +270,44 @@ INSTANTIATE_TEST_SUITE_P(
              U"richtig korrigiert"},
             V::CorrectedTwo,
             O::CorrectedRight},
-        DecodingRow{"ThreeErrorsMiscorrected",
-                    true,
-                    U"HALLO",
-                    {{0, 1, U'Q'}, {0, 3, U'X'}, {0, 6, U'P'}},
-                    {U"also S\u2080 = 0", U"also S\u2081 = 23", U"also S\u2082 = 28",
-                     U"also S\u2083 = 0", U": (4\u00b7S\u2081\u00b2) = 4 : 8 = 16", U"also r = 4",
-                     U"Daten: \u201eHAPLO\u2423A\u2423\u201c",
-                     U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
-                    V::CorrectedTwo,
-                    O::MiscorrectedToCodeWord},
+        DecodingRow{
+            "ThreeErrorsMiscorrected",
+            true,
+            U"HALLO",
+            {{0, 1, U'Q'}, {0, 3, U'X'}, {0, 6, U'P'}},
+            {U"also S\u2080 = 0", U"also S\u2081 = 23", U"also S\u2082 = 28", U"also S\u2083 = 0",
+             U": (4\u00b7S\u2081\u00b2) = 4 : 8 = 16", U"also r = 4",
+             U"Daten: \u201eHAPLO\u2423A\u2423\u201c",
+             U"falsch korrigiert: mehr Fehler, als der Code korrigieren kann. Die \u00c4nderungen "
+             U"des Decoders ergeben dieselben Syndrome wie die echten Fehler; das Ergebnis "
+             U"ist ein anderes Codewort als das gesendete.",
+             U"Vom gesendeten Wort weichen die Stellen 1, 3 und 6 ab."},
+            V::CorrectedTwo,
+            O::MiscorrectedToCodeWord},
+        // The one-error row does not look at S3: the change it makes fits S0, S1 and S2 only.
+        DecodingRow{
+            "ThreeErrorsToNoCodeWord",
+            true,
+            U"HALLO",
+            {{0, 0, U'V'}, {0, 1, U'K'}, {0, 2, U'M'}},
+            {U"also D = 0", U"Stelle 9: \u201e\u2423\u201c 30 \u2212 27 = 3 \u2192 \u201eD\u201c",
+             U"falsch korrigiert: mehr Fehler, als der Code korrigieren kann. Die "
+             U"\u00c4nderung des Decoders ergibt dieselben Syndrome S\u2080, S\u2081 und "
+             U"S\u2082 wie die echten Fehler, aber ein anderes S\u2083: Wenn er einen Fehler "
+             U"annimmt, sieht dieser Decoder S\u2083 nicht an. Das Ergebnis ist nicht "
+             U"einmal ein Codewort."},
+            V::CorrectedOne,
+            O::MiscorrectedToNonCodeWord},
         DecodingRow{"ThreeErrorsUnseen",
                     true,
                     U"HALLO",
                     {{0, 5, U'R'}, {0, 6, U'I'}, {0, 7, U'?'}},
-                    {U"also S\u2082 = 3", U"also S\u2083 = 23", U"Fehler nicht erkannt"},
+                    {U"also S\u2082 = 3", U"also S\u2083 = 23",
+                     U"unerkannt ver\u00e4ndert: das Wort wurde ver\u00e4ndert. S\u2080 und "
+                     U"S\u2081 sind 0, und dieser Decoder sieht S\u2082 und S\u2083 nur an, wenn "
+                     U"S\u2080 oder S\u2081 nicht 0 ist. S\u2082 = 3 und S\u2083 = 23 sind aber "
+                     U"nicht 0: Ein Decoder, der alle Syndrome pr\u00fcft, h\u00e4tte bemerkt, "
+                     U"dass das Wort nicht fehlerfrei ist."},
                     V::Clean,
                     O::Undetected},
         DecodingRow{"NoSquareRoot",
@@ -301,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
                     U"HALL",
                     {{0, 2, U'B'}, {0, 3, U'E'}},
                     {U"p = S\u2081 : S\u2080 = ", U"Stelle 0: \u201eW\u201c",
-                     U"falsch korrigiert: mehr Fehler als der Code korrigieren kann"},
+                     U"falsch korrigiert: mehr Fehler, als der Code korrigieren kann. Die "
+                     U"\u00c4nderungen des Decoders ergeben dieselben Syndrome"},
                     V::CorrectedOne,
                     O::MiscorrectedToCodeWord},
         DecodingRow{"SingleCodeOutside",
@@ -312,11 +361,24 @@ INSTANTIATE_TEST_SUITE_P(
                      U"nicht korrigierbar: eine berechnete Stelle liegt au\u00dferhalb"},
                     V::LocationOutsideWord,
                     O::NotCorrectable},
+        // HALL becomes HALT: three changes that make another code word, seen by no decoder.
+        DecodingRow{"SingleCodeAnotherCodeWord",
+                    false,
+                    U"HALL",
+                    {{0, 0, U'X'}, {0, 1, U'C'}, {0, 5, U'T'}},
+                    {U"also S\u2080 = 0", U"also S\u2081 = 0",
+                     U"unerkannt ver\u00e4ndert: das Wort wurde ver\u00e4ndert, doch alle Syndrome "
+                     U"sind 0: Es ist ein anderes Codewort als das gesendete."},
+                    V::Clean,
+                    O::Undetected},
         DecodingRow{"SingleCodeUnseen",
                     false,
                     U"HALL",
                     {{0, 2, U'D'}, {0, 3, U'E'}},
-                    {U"S\u2080 = 0: kein Fehler erkannt", U"Fehler nicht erkannt"},
+                    {U"Zeile 1: S\u2080 = 0: kein Fehler erkannt",
+                     U"1\t= 0\tkein Fehler erkannt\t\u2190 hier",
+                     U"unerkannt ver\u00e4ndert: das Wort wurde ver\u00e4ndert. S\u2080 ist 0, und "
+                     U"dieser Decoder sieht S\u2081 nur an, wenn S\u2080 nicht 0 ist. S\u2081 = "},
                     V::Clean,
                     O::Undetected}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -382,6 +444,110 @@ TEST(Walkthrough, AgreesWithTheRunOnEveryWordOfDamagedRuns) {
           ASSERT_TRUE(run.CountedUncorrectable());
         }
       }
+    }
+  }
+}
+
+std::u32string Digits(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  return {digits.begin(), digits.end()};
+}
+
+// The line of `text` that starts with `start`, or empty.
+std::u32string LineStartingWith(const std::u32string& text, std::u32string_view start) {
+  const std::size_t at = text.find(U"\n" + std::u32string(start));
+  if (at == std::u32string::npos) return {};
+  const std::size_t end = text.find(U'\n', at + 1);
+  return text.substr(at + 1, end == std::u32string::npos ? std::u32string::npos : end - at - 1);
+}
+
+// What the Rechenweg says about a word must fit that word, on every word of random runs of both
+// codes with light and heavy damage: the sentence about the differing positions says "die
+// Stelle" for one and "die Stellen" for several and lists exactly them; a sentence that says the
+// syndromes are all 0, or look like those of an error-free word, stands only where they are; and
+// a word that passed unseen with syndromes that are not 0 has each of them named with its value.
+TEST(Walkthrough, SentencesFitTheWordOnEveryWordOfRandomRuns) {
+  std::mt19937 rng(19);
+  std::uniform_int_distribution<int> symbol(0, 30);
+  std::uniform_real_distribution<double> chance(0.0, 1.0);
+  const double damage_rates[] = {0.04, 0.15, 0.4, 0.7};
+  for (const bool two : {true, false}) {
+    std::size_t singular = 0, plural = 0, unseen_nonzero = 0, unseen_zero = 0;
+    for (int round = 0; round < 1200; ++round) {
+      std::u32string input(16 + static_cast<std::size_t>(round % 9) * 9, U' ');
+      for (char32_t& ch : input)
+        ch = CharOf(static_cast<std::uint8_t>(symbol(rng)));
+      TCodingPipeline pipeline;
+      pipeline.Start(two);
+      pipeline.SetInputText(input);
+      pipeline.Step();
+      pipeline.Step();
+      std::u32string interleaved = pipeline.InterleavedText();
+      const double rate = damage_rates[round % 4];
+      for (char32_t& ch : interleaved) {
+        if (chance(rng) < rate) ch = CharOf(static_cast<std::uint8_t>(symbol(rng)));
+      }
+      pipeline.SetInterleavedText(interleaved);
+      pipeline.Step();
+      pipeline.Step();
+      const std::size_t n = pipeline.CodeLength();
+      const std::u32string_view sent_text = pipeline.CodeText();
+      const std::u32string_view received_text = pipeline.DeinterleavedText();
+      for (std::size_t w = 0; w < WalkableWords(pipeline, TWalkKind::Decoding); ++w) {
+        const TWalkthrough walk = BuildWalkthrough(pipeline, TWalkKind::Decoding, w);
+        const std::u32string text = PlainText(walk);
+        std::vector<std::size_t> differ;
+        for (std::size_t j = 0; j < n; ++j) {
+          if (SymbolOf(sent_text[w * n + j]) != SymbolOf(received_text[w * n + j]))
+            differ.push_back(j);
+        }
+        std::u32string listed;
+        for (std::size_t i = 0; i < differ.size(); ++i) {
+          if (i > 0) listed += i + 1 == differ.size() ? U" und " : U", ";
+          listed += Digits(static_cast<std::int64_t>(differ[i]));
+        }
+        const std::u32string line = differ.empty() ? LineStartingWith(text, U"Kein Zeichen weicht")
+                                                   : LineStartingWith(text, U"Vom gesendeten Wort");
+        ASSERT_FALSE(line.empty()) << Utf8(text);
+        if (differ.size() == 1) {
+          ++singular;
+          ASSERT_FALSE(Holds(line, U"die Stellen ")) << Utf8(line);
+          ASSERT_TRUE(Holds(line, U"weicht die Stelle " + listed + U" ab.")) << Utf8(line);
+        } else if (differ.size() > 1) {
+          ++plural;
+          ASSERT_FALSE(Holds(line, U"die Stelle ")) << Utf8(line);
+          ASSERT_TRUE(Holds(line, U"weichen die Stellen " + listed + U" ab.")) << Utf8(line);
+        }
+
+        const TWordReport& report = *walk.Report;
+        bool all_zero = true;
+        for (std::size_t k = 0; k < report.SyndromeCount; ++k)
+          all_zero = all_zero && report.Syndromes[k] == 0;
+        for (const std::u32string_view claim :
+             {U"alle Syndrome sind 0", U"wie bei einem fehlerfreien Wort"}) {
+          ASSERT_TRUE(all_zero || !Holds(text, claim)) << Utf8(text);
+        }
+        if (walk.Outcome == TWordOutcome::Undetected) {
+          const std::u32string verdict = LineStartingWith(text, U"unerkannt ver\u00e4ndert");
+          ASSERT_FALSE(verdict.empty()) << Utf8(text);
+          ++(all_zero ? unseen_zero : unseen_nonzero);
+          ASSERT_EQ(Holds(verdict, U"alle Syndrome sind 0"), all_zero) << Utf8(verdict);
+          for (std::size_t k = 0; k < report.SyndromeCount; ++k) {
+            if (report.Syndromes[k] == 0) continue;
+            const std::u32string named = U"S" +
+                                         std::u32string(1, U'\u2080' + static_cast<char32_t>(k)) +
+                                         U" = " + Digits(report.Syndromes[k]);
+            ASSERT_TRUE(Holds(verdict, named)) << Utf8(named) << " in " << Utf8(verdict);
+          }
+        }
+      }
+    }
+    // The runs must have reached every kind of sentence this test reads.
+    EXPECT_GT(singular, 0u);
+    EXPECT_GT(plural, 0u);
+    EXPECT_GT(unseen_nonzero, 0u) << (two ? "double" : "single");
+    if (!two) {
+      EXPECT_GT(unseen_zero, 0u);
     }
   }
 }
