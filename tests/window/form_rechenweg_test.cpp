@@ -176,7 +176,7 @@ void TFormRechenwegTest::doubleClickShowsThatWord() {
              QStringLiteral("Rechenweg: Codierung von Codewort %1").arg(word + 1));
     QVERIFY(text.contains(QStringLiteral("Codewort: \u201e") +
                           Quoted(std::u32string_view(pipeline.CodeText()).substr(w * 12, 12))));
-    QVERIFY(text.contains(QStringLiteral("Datensummen T0 bis T3")));
+    QVERIFY(text.contains(QStringLiteral("Datensummen T\u2080 bis T\u2083")));
     return;
   }
   QCOMPARE(window->Walkthrough().Kind, TWalkKind::Decoding);
