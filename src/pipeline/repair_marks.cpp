@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "read_columns.h"
 #include "word_outcome.h"
@@ -111,10 +112,9 @@ TRepairMarks ComputeRepairMarks(const TCodingPipeline& pipeline,
     const TWordReport& report = reports[w];
     if (OutcomeOf(report) != TWordOutcome::Corrected) continue;
     // The locator may name the later position first; the marks ascend.
-    std::array<TPosition, 2> positions{};
-    for (std::size_t k = 0; k < report.LocatedCount; ++k)
-      positions[k] = report.Located[k].Pos;
-    std::sort(positions.begin(), positions.begin() + report.LocatedCount);
+    std::array<TPosition, 2> positions = {report.Located[0].Pos, report.Located[1].Pos};
+    if (report.LocatedCount == 2 && positions[1] < positions[0])
+      std::swap(positions[0], positions[1]);
     for (std::size_t k = 0; k < report.LocatedCount; ++k)
       marks.Deinterleaved.push_back({w * code_length + positions[k], 1, TMarkKind::Corrected});
   }
