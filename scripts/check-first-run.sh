@@ -29,7 +29,7 @@ if [ "${1:-}" = "--inside" ]; then
   done
   # A hidden program is an empty file without execute permission, which bash's `command -v`
   # still names, so look for an executable one on PATH.
-  for program in xvfb-run xdotool extract_chmLib clang++; do
+  for program in xvfb-run xdotool extract_chmLib clang++ ccache; do
     IFS=: read -ra path_dirs <<<"$PATH"
     for dir in "${path_dirs[@]}"; do
       if [ -f "$dir/$program" ] && [ -x "$dir/$program" ] && [ -s "$dir/$program" ]; then
@@ -42,7 +42,10 @@ if [ "${1:-}" = "--inside" ]; then
     echo "first run: GoogleTest is still visible" >&2
     exit 1
   }
-  KORVALIN_RUN_BUILD_DIR=$build exec ./run
+  # The compiler comes from ./run's own packages: no launcher of the tests' compiler cache that
+  # ./test or the user may have set.
+  KORVALIN_RUN_BUILD_DIR=$build exec env -u CMAKE_CXX_COMPILER_LAUNCHER \
+    -u CMAKE_C_COMPILER_LAUNCHER ./run
 fi
 
 # What only the tests and benchmarks need: their programs, headers and CMake packages.
@@ -112,4 +115,13 @@ grep -q 'KORVALIN_BUILD_TESTS:BOOL=OFF' "$build/CMakeCache.txt" || {
   echo "first run: $build was configured with the tests" >&2
   exit 1
 }
+# Every object file was compiled here, by the compiler alone.
+if grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=.' "$build/CMakeCache.txt"; then
+  echo "first run: $build compiled through $(sed -n 's/^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=//p' \
+    "$build/CMakeCache.txt")" >&2
+  exit 1
+fi
+compiled=$(grep -c '\.o$' "$build/.ninja_log" || true)
+echo "first run: $compiled object files compiled with $(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' \
+  "$build/CMakeCache.txt")"
 echo "first run: window $window ($(DISPLAY=$display xdotool getwindowname "$window")) after $(($(date +%s) - started))s"
