@@ -3,6 +3,7 @@
 // encode or decode a whole text of words without allocating a string per word.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -85,9 +86,11 @@ void ScreenAndDecodeWords(Code& code, std::u32string_view code_text, std::u32str
   constexpr std::size_t r = Code::CheckLength;
   RequireWholeWords("DecodeText", n, code_text.size());
   const std::size_t words = code_text.size() / n;
-  const std::size_t start = out.size();
-  out.resize(start + words * a);
-  char32_t* target = out.data() + start;
+  // The data characters of a block are written to `data` and appended to `out` at once: growing
+  // `out` by resize first would fill it with zeros, one more pass over memory that the output
+  // of a long text does not fit into any cache.
+  out.reserve(out.size() + words * a);
+  std::array<char32_t, BlockWords * a> data;
   if (reports != nullptr) reports->reserve(reports->size() + words);
 
   // All syndromes 0: Case NoError, Verdict Clean, nothing located. A constant in memory, so
@@ -110,6 +113,7 @@ void ScreenAndDecodeWords(Code& code, std::u32string_view code_text, std::u32str
       report = reports->data() + (reports->size() - count);
       std::fill_n(report, count, clean);
     }
+    char32_t* target = data.data();
     for (std::size_t w = 0; w < count; ++w, word += n, target += a) {
       if (block.AllZero(w)) {
         // memcpy rather than copy_n: GCC 12 turns copy_n's 32 bytes into a call of memmove,
@@ -121,6 +125,7 @@ void ScreenAndDecodeWords(Code& code, std::u32string_view code_text, std::u32str
         if (report != nullptr) report[w] = decoded;
       }
     }
+    out.append(data.data(), count * a);
   }
 }
 
