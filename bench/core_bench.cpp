@@ -1,6 +1,7 @@
 // Throughput of both codes on a whole text, the way the pipeline calls them: one bulk call per
 // text. Reported as characters per second: data characters for encoding, code characters for
-// decoding.
+// decoding. Decoding is measured on both paths side by side: DecodeText, which screens the words
+// in blocks and decodes only those with a nonzero syndrome, and the word-by-word reference.
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +52,10 @@ void BM_Encode(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * data.size()));
 }
 
-template <class Code>
+// The two decoding paths of a code, as benchmark arguments.
+enum class TPath { Screened, WordByWord };
+
+template <class Code, TPath Path>
 void BM_Decode(benchmark::State& state) {
   const Code encoder;
   std::u32string code_text;
@@ -65,7 +69,11 @@ void BM_Decode(benchmark::State& state) {
     out.clear();
     reports.clear();
     code.ResetCounters();
-    code.DecodeText(received, out, &reports);
+    if constexpr (Path == TPath::Screened) {
+      code.DecodeText(received, out, &reports);
+    } else {
+      code.DecodeTextWordByWord(received, out, &reports);
+    }
     benchmark::DoNotOptimize(out.data());
     benchmark::DoNotOptimize(reports.data());
   }
@@ -74,17 +82,21 @@ void BM_Decode(benchmark::State& state) {
 
 BENCHMARK(BM_Encode<TRSC1>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Encode<TRSC>)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Decode<TRSC1>)
+BENCHMARK(BM_Decode<TRSC1, TPath::WordByWord>)
     ->ArgName("errors")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Decode<TRSC>)
+BENCHMARK(BM_Decode<TRSC1, TPath::Screened>)
     ->ArgName("errors")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode<TRSC, TPath::WordByWord>)
+    ->ArgName("errors")
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Decode<TRSC, TPath::Screened>)
+    ->ArgName("errors")
+    ->DenseRange(0, 2)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

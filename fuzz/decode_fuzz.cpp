@@ -1,5 +1,7 @@
 // Fuzzes both codes word by word: the input is read as code points (see fuzz_input.h), cut into
-// code words of 6 and of 12 characters, decoded one by one and in bulk, and cut into data words
+// code words of 6 and of 12 characters, decoded one by one, in bulk on the screening path and on
+// the word-by-word path (which must agree character for character, counter for counter and
+// report for report), and cut into data words
 // of 4 and 8 characters that are encoded and decoded back. Then the same words are received by
 // a run of the pipeline, and the Rechenweg, the repair marks and the descriptions of every word
 // are checked (view_checks.h), also after the code for the next run is switched.
@@ -12,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bulk_syndromes.h"
 #include "codier.h"
 #include "codier1.h"
 #include "fuzz_input.h"
@@ -153,6 +156,17 @@ void CheckDecoding(std::u32string_view text) {
                       std::u32string_view(joined).substr(w * a, a), moved[w]);
   }
 
+  // The word-by-word reference of the bulk path: the same characters, counters and reports.
+  Code reference;
+  std::u32string reference_out(1, marker);
+  std::vector<TWordReport> reference_reports;
+  reference.DecodeTextWordByWord(text.substr(0, words * n), reference_out, &reference_reports);
+  CHECK(reference_out == out);
+  CHECK(CountersOf(reference) == CountersOf(bulk));
+  CHECK(reference_reports.size() == reports.size());
+  for (std::size_t w = 0; w < words; ++w)
+    CHECK(SameReport(reports[w], reference_reports[w]));
+
   // Without reports the bulk path still decodes and counts the same.
   Code quiet;
   std::u32string quiet_out;
@@ -169,6 +183,35 @@ void CheckDecoding(std::u32string_view text) {
     }
     CHECK(refused);
   }
+}
+
+// The fuzzer's inputs are short, while the screening path works in blocks of many words: the
+// words of `text` repeated over more than one block, with a last block of a length that the
+// input chooses, decode the same on both paths.
+template <class Code>
+void CheckScreeningAcrossBlocks(std::u32string_view text) {
+  constexpr std::size_t n = Code::CodeLength;
+  const std::size_t whole = text.size() / n * n;
+  if (whole == 0) return;
+  const std::size_t words = detail::BlockWords + 1 + text.size() % detail::BlockWords;
+  std::u32string run;
+  while (run.size() < words * n)
+    run += text.substr(0, whole);
+  run.resize(words * n);
+
+  Code screened;
+  Code reference;
+  std::u32string screened_out;
+  std::u32string reference_out;
+  std::vector<TWordReport> screened_reports;
+  std::vector<TWordReport> reference_reports;
+  screened.DecodeText(run, screened_out, &screened_reports);
+  reference.DecodeTextWordByWord(run, reference_out, &reference_reports);
+  CHECK(screened_out == reference_out);
+  CHECK(CountersOf(screened) == CountersOf(reference));
+  CHECK(screened_reports.size() == words && reference_reports.size() == words);
+  for (std::size_t w = 0; w < words; ++w)
+    CHECK(SameReport(screened_reports[w], reference_reports[w]));
 }
 
 template <class Code>
@@ -263,6 +306,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::u32string text = reader.Rest();
   fuzz::CheckDecoding<TRSC1>(text);
   fuzz::CheckDecoding<TRSC>(text);
+  fuzz::CheckScreeningAcrossBlocks<TRSC1>(text);
+  fuzz::CheckScreeningAcrossBlocks<TRSC>(text);
   fuzz::CheckEncoding<TRSC1>(text);
   fuzz::CheckEncoding<TRSC>(text);
   if (text.empty()) return 0;

@@ -2,6 +2,7 @@
 // the text, the characters overtyped in the interleaved text and a change of its length. At every
 // stage, and after the code for the next run is switched, what the windows show of the run is
 // checked too: the Rechenweg, the repair marks and the code word descriptions (view_checks.h).
+// The decoding stage, which screens the words in blocks, is compared with the word-by-word path.
 //
 // Input layout (code points as in fuzz_input.h):
 //   byte 0   bit 0: double-error code; bit 1: switch the code for the second run;
@@ -121,6 +122,27 @@ std::u32string EncodeWordByWord(std::u32string_view padded) {
   return out;
 }
 
+// What the decoding stage gives when every word of the de-interleaved text goes through the
+// word-by-word path: its characters without the filler blanks, its counters and its reports.
+template <class Code>
+void CheckDecodedWordByWord(const TCodingPipeline& p) {
+  constexpr std::size_t n = Code::CodeLength;
+  const std::u32string_view received = p.DeinterleavedText();
+  const std::size_t whole = received.size() / n * n;
+  Code code;
+  std::u32string out;
+  std::vector<TWordReport> reports;
+  code.DecodeTextWordByWord(received.substr(0, whole), out, &reports);
+  if (whole < received.size())
+    reports.push_back(code.DecodeIncomplete(received.substr(whole), out));
+  out.resize(out.size() - std::min(out.size(), static_cast<std::size_t>(p.PadCount())));
+  CHECK(out == p.OutputText());
+  CHECK(code.Counts() == p.Counts());
+  CHECK(reports.size() == p.WordReports().size());
+  for (std::size_t w = 0; w < reports.size(); ++w)
+    CHECK(SameReport(reports[w], p.WordReports()[w]));
+}
+
 // One run of four Steps over a non-empty input, with the edits made in stage 2. The Rechenweg is
 // built for word `pick` modulo two more than the run has (so one beyond the last too), and once
 // decoded also for the word of the first overtyping.
@@ -197,6 +219,11 @@ void RunCycle(TCodingPipeline& p, const std::u32string& input, const TEdits& edi
   CHECK(p.FocusTarget() == TFocusTarget::ftInput);
   CHECK(!p.StatusLine().empty());
   CheckViews(p, p.InterleavedText(), TWalks::Decoding, chosen);
+  if (two) {
+    CheckDecodedWordByWord<TRSC>(p);
+  } else {
+    CheckDecodedWordByWord<TRSC1>(p);
+  }
 
   const std::size_t piece = received.size() % n;
   const std::size_t decoded = received.size() / n * a + (piece > r ? piece - r : 0);

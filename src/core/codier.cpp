@@ -270,7 +270,10 @@ TDecodeTrace TRSC::TraceDecode(std::u32string_view word) const {
 }
 
 TWordReport TRSC::DecodeInto(std::u32string_view word, char32_t* out) {
-  const TSyndromes s = Syndromes(word);
+  return DecodeInto(word, Syndromes(word), out);
+}
+
+TWordReport TRSC::DecodeInto(std::u32string_view word, const TSyndromes& s, char32_t* out) {
   std::copy_n(word.data() + CheckLength, DataLength, out);
   TWordReport report;
   for (std::size_t k = 0; k < 4; ++k)
@@ -324,6 +327,11 @@ void TRSC::EncodeText(std::u32string_view data, std::u32string& out) const {
 
 void TRSC::DecodeText(std::u32string_view code_text, std::u32string& out,
                       std::vector<TWordReport>* reports) {
+  detail::ScreenAndDecodeWords(*this, code_text, out, reports);
+}
+
+void TRSC::DecodeTextWordByWord(std::u32string_view code_text, std::u32string& out,
+                                std::vector<TWordReport>* reports) {
   detail::DecodeWords(*this, code_text, out, reports);
 }
 

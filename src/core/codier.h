@@ -72,10 +72,14 @@ class TRSC {
 
   // Bulk paths with exactly the results of Encode and Decode word by word, without a string per
   // word. They take a whole number of words, append to `out`, and throw std::invalid_argument
-  // for a text that is not a whole number of words.
+  // for a text that is not a whole number of words. DecodeText screens the words a block at a
+  // time and sends only those with a nonzero syndrome through the decoder (bulk_syndromes.h);
+  // DecodeTextWordByWord decodes every word alone and is the reference it is compared with.
   void EncodeText(std::u32string_view data, std::u32string& out) const;
   void DecodeText(std::u32string_view code_text, std::u32string& out,
                   std::vector<TWordReport>* reports = nullptr);
+  void DecodeTextWordByWord(std::u32string_view code_text, std::u32string& out,
+                            std::vector<TWordReport>* reports = nullptr);
   // A piece shorter than a code word, as a cut text leaves it at its end, cannot be decoded:
   // appends its characters beyond the check positions unchanged to `out` and counts it in
   // Uncorrectable.
@@ -113,6 +117,8 @@ class TRSC {
   void EncodeInto(std::u32string_view data, char32_t* out) const;
   // Writes the 8 decoded data characters of `word` (12 characters) to `out`, counts, and reports.
   TWordReport DecodeInto(std::u32string_view word, char32_t* out);
+  // The same with the word's syndromes already computed (each 0..30), as the screening has them.
+  TWordReport DecodeInto(std::u32string_view word, const TSyndromes& s, char32_t* out);
 
  private:
   // The locator. With Traced it keeps every intermediate value in *trace; without, the bulk

@@ -10,14 +10,8 @@ namespace korvalin {
 
 namespace {
 
-struct TSyndromes1 {
-  std::int32_t S0;
-  std::int32_t S1;
-};
-
 TSyndromes1 SyndromesOf(std::u32string_view word) {
-  const auto s = detail::WeightedSums<TRSC1::CodeLength, 2, 0>(word.data());
-  return {s[0], s[1]};
+  return detail::WeightedSums<TRSC1::CodeLength, 2, 0>(word.data());
 }
 
 // DataSum(0) and DataSum(1): each data character weighted by 1 and by its code word position.
@@ -36,19 +30,17 @@ std::int32_t TRSC1::CheckSymbol(std::uint8_t k, std::u32string_view data) const 
 }
 
 std::int32_t TRSC1::Syndrome(std::uint8_t k, std::u32string_view word) const {
-  const TSyndromes1 s = SyndromesOf(word);
-  return k == 0 ? s.S0 : s.S1;
+  return SyndromesOf(word)[k == 0 ? 0 : 1];
 }
 
 bool TRSC1::IsCodeWord(std::u32string_view word) const {
   detail::RequireLength("TRSC1::IsCodeWord", CodeLength, word.size());
-  const TSyndromes1 s = SyndromesOf(word);
-  return s.S0 == 0 && s.S1 == 0;
+  return SyndromesOf(word) == TSyndromes1{};
 }
 
 TSingleError TRSC1::LocateError(std::u32string_view word) {
   const TSyndromes1 s = SyndromesOf(word);
-  return LocateError(s.S0, s.S1);
+  return LocateError(s[0], s[1]);
 }
 
 TSingleError TRSC1::LocateError(std::int32_t s0, std::int32_t s1) {
@@ -102,13 +94,16 @@ TDecodeTrace TRSC1::TraceDecode(std::u32string_view word) const {
 }
 
 TWordReport TRSC1::DecodeInto(std::u32string_view word, char32_t* out) {
-  const TSyndromes1 s = SyndromesOf(word);
+  return DecodeInto(word, SyndromesOf(word), out);
+}
+
+TWordReport TRSC1::DecodeInto(std::u32string_view word, const TSyndromes1& s, char32_t* out) {
   TWordReport report;
-  report.Syndromes = {static_cast<TSymbol>(s.S0), static_cast<TSymbol>(s.S1), 0, 0};
+  report.Syndromes = {static_cast<TSymbol>(s[0]), static_cast<TSymbol>(s[1]), 0, 0};
   report.SyndromeCount = 2;
   std::copy_n(word.data() + CheckLength, DataLength, out);
-  const TSingleError error = LocateError(s.S0, s.S1);
-  if (s.S0 == 0) return report;  // Case NoError, Verdict Clean
+  const TSingleError error = LocateError(s[0], s[1]);
+  if (s[0] == 0) return report;  // Case NoError, Verdict Clean
   report.Case = TDecoderCase::OneError;
   report.Located[0] = {static_cast<TPosition>(error.Pos), static_cast<TErrorValue>(error.Mag)};
   report.LocatedCount = 1;
@@ -146,6 +141,11 @@ void TRSC1::EncodeText(std::u32string_view data, std::u32string& out) const {
 
 void TRSC1::DecodeText(std::u32string_view code_text, std::u32string& out,
                        std::vector<TWordReport>* reports) {
+  detail::ScreenAndDecodeWords(*this, code_text, out, reports);
+}
+
+void TRSC1::DecodeTextWordByWord(std::u32string_view code_text, std::u32string& out,
+                                 std::vector<TWordReport>* reports) {
   detail::DecodeWords(*this, code_text, out, reports);
 }
 

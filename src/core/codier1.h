@@ -3,6 +3,7 @@
 // wrong character per code word. A code word is c0 c1 d1 d2 d3 d4: two check characters in front
 // of the data characters, which are copied unchanged (also those outside the alphabet).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,9 @@
 #include "word_trace.h"
 
 namespace korvalin {
+
+// The two syndromes S0 and S1 of a word, each 0..30.
+using TSyndromes1 = std::array<std::int32_t, 2>;
 
 // Result of LocateError. Pos and Mag mean something only when Found is true.
 struct TSingleError {
@@ -48,10 +52,14 @@ class TRSC1 {
 
   // Bulk paths with exactly the results of Encode and Decode word by word, without a string per
   // word. They take a whole number of words, append to `out`, and throw std::invalid_argument
-  // for a text that is not a whole number of words.
+  // for a text that is not a whole number of words. DecodeText screens the words a block at a
+  // time and sends only those with a nonzero syndrome through the decoder (bulk_syndromes.h);
+  // DecodeTextWordByWord decodes every word alone and is the reference it is compared with.
   void EncodeText(std::u32string_view data, std::u32string& out) const;
   void DecodeText(std::u32string_view code_text, std::u32string& out,
                   std::vector<TWordReport>* reports = nullptr);
+  void DecodeTextWordByWord(std::u32string_view code_text, std::u32string& out,
+                            std::vector<TWordReport>* reports = nullptr);
   // A piece shorter than a code word, as a cut text leaves it at its end, cannot be decoded:
   // appends its characters beyond the check positions unchanged to `out` and counts it in
   // Uncorrectable.
@@ -82,6 +90,8 @@ class TRSC1 {
   void EncodeInto(std::u32string_view data, char32_t* out) const;
   // Writes the 4 decoded data characters of `word` (6 characters) to `out`, counts, and reports.
   TWordReport DecodeInto(std::u32string_view word, char32_t* out);
+  // The same with the word's syndromes already computed (each 0..30), as the screening has them.
+  TWordReport DecodeInto(std::u32string_view word, const TSyndromes1& s, char32_t* out);
 
  private:
   // LocateError on the syndromes of a word.

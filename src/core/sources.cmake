@@ -6,6 +6,7 @@ set(KORVALIN_CORE_SOURCES
   word_report.h
   word_trace.h
   weighted_sums.h
+  bulk_syndromes.h bulk_syndromes.cpp
   word_loops.h word_loops.cpp
   codier1.h codier1.cpp
   codier.h codier.cpp

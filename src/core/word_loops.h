@@ -2,11 +2,15 @@
 // The loops that both codes share: the length check of a single word and the bulk paths that
 // encode or decode a whole text of words without allocating a string per word.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "bulk_syndromes.h"
 #include "gf31.h"
 #include "word_report.h"
 #include "word_trace.h"
@@ -66,6 +70,62 @@ void DecodeWords(Code& code, std::u32string_view code_text, std::u32string& out,
     const TWordReport report =
         code.DecodeInto(code_text.substr(w * Code::CodeLength, Code::CodeLength), target);
     if (reports != nullptr) reports->push_back(report);
+  }
+}
+
+// Decodes like DecodeWords, with the same output, counts and reports, but screens the words a
+// block at a time (bulk_syndromes.h): a word whose syndromes are all 0 is error-free as far as
+// the decoder can see, so its data characters are copied and it gets the report of a clean word;
+// every other word goes with its syndromes through the code's DecodeInto, which decides, counts
+// and reports it exactly as for a word alone. A code with r check characters has r syndromes.
+template <class Code>
+void ScreenAndDecodeWords(Code& code, std::u32string_view code_text, std::u32string& out,
+                          std::vector<TWordReport>* reports) {
+  constexpr std::size_t n = Code::CodeLength;
+  constexpr std::size_t a = Code::DataLength;
+  constexpr std::size_t r = Code::CheckLength;
+  RequireWholeWords("DecodeText", n, code_text.size());
+  const std::size_t words = code_text.size() / n;
+  // The data characters of a block are written to `data` and appended to `out` at once: growing
+  // `out` by resize first would fill it with zeros, one more pass over memory that the output
+  // of a long text does not fit into any cache.
+  out.reserve(out.size() + words * a);
+  std::array<char32_t, BlockWords * a> data;
+  if (reports != nullptr) reports->reserve(reports->size() + words);
+
+  // All syndromes 0: Case NoError, Verdict Clean, nothing located. A constant in memory, so
+  // that each copy is a plain load and store.
+  static constexpr TWordReport clean = [] {
+    TWordReport report;
+    report.SyndromeCount = r;
+    return report;
+  }();
+  TBlockSyndromes<n, r> block;
+  const char32_t* word = code_text.data();
+  for (std::size_t first = 0; first < words; first += BlockWords) {
+    const std::size_t count = std::min(BlockWords, words - first);
+    block.Compute(word, count);
+    // Every word of the block is reported clean first; the decoder's report replaces that of
+    // each word it decodes. One fill per block costs less than a push_back per word.
+    TWordReport* report = nullptr;
+    if (reports != nullptr) {
+      reports->resize(reports->size() + count);
+      report = reports->data() + (reports->size() - count);
+      std::fill_n(report, count, clean);
+    }
+    char32_t* target = data.data();
+    for (std::size_t w = 0; w < count; ++w, word += n, target += a) {
+      if (block.AllZero(w)) {
+        // memcpy rather than copy_n: GCC 12 turns copy_n's 32 bytes into a call of memmove,
+        // memcpy's into two moves.
+        std::memcpy(target, word + r, a * sizeof(char32_t));
+      } else {
+        const TWordReport decoded =
+            code.DecodeInto(std::u32string_view(word, n), block.Of(w), target);
+        if (report != nullptr) report[w] = decoded;
+      }
+    }
+    out.append(data.data(), count * a);
   }
 }
 
