@@ -121,7 +121,7 @@ if grep -q '^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=.' "$build/CMakeCache.txt"; then
     "$build/CMakeCache.txt")" >&2
   exit 1
 fi
-compiled=$(grep -c '\.o$' "$build/.ninja_log" || true)
+compiled=$(awk '$4 ~ /\.o$/' "$build/.ninja_log" | wc -l)
 echo "first run: $compiled object files compiled with $(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' \
   "$build/CMakeCache.txt")"
 echo "first run: window $window ($(DISPLAY=$display xdotool getwindowname "$window")) after $(($(date +%s) - started))s"
