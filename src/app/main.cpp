@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "dialogs.h"
 #include "form_main.h"
+#include "mark_palette_memory.h"
 #include "qt_translations.h"
 #include "shell.h"
 #include "unit_about.h"
@@ -61,6 +62,8 @@ int main(int argc, char* argv[]) {
   FormMain.SetAboutBox(&AboutBox);
   korvalin::TSettingsZoomMemory zoom_memory;  // the zoom of the last start, for the projector
   FormMain.SetZoomMemory(&zoom_memory);
+  korvalin::TSettingsMarkPaletteMemory palette_memory;  // normal or projector colours
+  FormMain.SetMarkPaletteMemory(&palette_memory);
 
   FormMain.show();
   return QApplication::exec();

@@ -15,6 +15,9 @@
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
+#include "mark_colours.h"
+#include "mark_legend.h"
+#include "mark_palette_memory.h"
 #include "screen_fit.h"
 #include "shell.h"
 #include "text_box.h"
@@ -62,6 +65,25 @@ void TFormMain::SetZoomMemory(TZoomMemory* memory) {
     }
   }
   ZoomMemory_ = memory;
+}
+
+void TFormMain::SetMarkPaletteMemory(TMarkPaletteMemory* memory) {
+  MarkPaletteMemory_ = nullptr;  // applying the kept palette keeps nothing new
+  if (memory != nullptr) SetMarkPalette(memory->Load().value_or(TMarkPalette::Normal));
+  MarkPaletteMemory_ = memory;
+}
+
+void TFormMain::SetMarkPalette(TMarkPalette palette) {
+  SetCurrentMarkPalette(palette);
+  Projektorfarben->setChecked(palette == TMarkPalette::Projector);
+  // Every window paints its marks anew: the boxes and the legend here, and any other window.
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    for (TTextBox* box : window->findChildren<TTextBox*>())
+      box->RefreshMarks();
+    window->update();
+  }
+  Legende->setAccessibleDescription(MarkLegendDescription());
+  if (MarkPaletteMemory_ != nullptr) MarkPaletteMemory_->Save(palette);
 }
 
 int TFormMain::ZoomPercent() const {

@@ -30,7 +30,9 @@ class TFormRechenweg;
 class TShell;
 class TTextBox;
 class TWindowZoom;
+class TMarkPaletteMemory;
 class TZoomMemory;
+enum class TMarkPalette;
 
 class TFormMain : public QMainWindow {
   Q_OBJECT
@@ -62,6 +64,12 @@ class TFormMain : public QMainWindow {
   int LargestFittingZoom() const;
   int LargestFittingStep() const;
 
+  // Where the palette of the marks is kept between starts; `memory` must outlive the window.
+  // Applies the palette kept there.
+  void SetMarkPaletteMemory(TMarkPaletteMemory* memory);
+  // The palette of the marks in every window (F7 switches it): their colours and lines.
+  void SetMarkPalette(TMarkPalette palette);
+
   const TCodingPipeline& Pipeline() const { return Pipeline_; }
 
   // Controls, named as in the window's design.
@@ -91,8 +99,9 @@ class TFormMain : public QMainWindow {
   QAction* ZoomIn = nullptr;
   QAction* ZoomOut = nullptr;
   QAction* ZoomReset = nullptr;
-  QAction* Praesentation = nullptr;  // F4
-  QAction* NextStep = nullptr;       // presses the stage button
+  QAction* Praesentation = nullptr;    // F4
+  QAction* Projektorfarben = nullptr;  // F7, switches between the two palettes of the marks
+  QAction* NextStep = nullptr;         // presses the stage button
   QAction* NextControl = nullptr;
   QAction* PreviousControl = nullptr;
   // F2: the calculation of the code word at the caret, in its own window (created hidden,
@@ -128,6 +137,7 @@ class TFormMain : public QMainWindow {
   std::unique_ptr<TWindowZoom> Zoom_;
   std::unique_ptr<TWindowZoom> AboutBoxZoom_;
   TZoomMemory* ZoomMemory_ = nullptr;
+  TMarkPaletteMemory* MarkPaletteMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
   QFont RechenwegFont_;  // at 100 %

@@ -19,8 +19,9 @@ void NameControlsForScreenReaders(TFormMain& form) {
   form.setAccessibleDescription(QStringLiteral(
       "Tasten: F6 und Umschalt+F6 wechseln zwischen allen Bedienelementen, Strg+Eingabe f\u00fchrt "
       "den n\u00e4chsten Schritt aus, Strg+Plus und Strg+Minus vergr\u00f6\u00dfern und "
-      "verkleinern, Strg+0 stellt 100 % ein, F2 zeigt den Rechenweg des Codeworts an der "
-      "Schreibmarke"));
+      "verkleinern, Strg+0 stellt 100 % ein, F4 w\u00e4hlt die gr\u00f6\u00dfte Zoomstufe, die auf "
+      "den Bildschirm passt (Pr\u00e4sentation), F7 schaltet die Projektorfarben der Markierungen "
+      "ein und aus, F2 zeigt den Rechenweg des Codeworts an der Schreibmarke"));
   form.menuBar()->setAccessibleName(QStringLiteral("Men\u00fc"));
   Describe(form.MemoEingabe, QStringLiteral("Eingabe"),
            QStringLiteral("Zu sendender Text: Buchstaben A bis Z, Leerzeichen und , . ? !"));

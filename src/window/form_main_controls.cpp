@@ -18,6 +18,7 @@
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
+#include "mark_colours.h"
 #include "mark_legend.h"
 #include "text_box.h"
 #include "window_layout.h"
@@ -203,6 +204,14 @@ void TFormMain::CreateKeyboardCommands() {
   Praesentation = command({QKeySequence(Qt::Key_F4)}, [this] { SetPresentationZoom(); });
   Praesentation->setText(QStringLiteral("Pr\u00e4sentation"));
   Praesentation->setObjectName(QStringLiteral("Praesentation"));
+  Projektorfarben = command({QKeySequence(Qt::Key_F7)}, [this] {
+    SetMarkPalette(CurrentMarkPalette() == TMarkPalette::Projector ? TMarkPalette::Normal
+                                                                   : TMarkPalette::Projector);
+  });
+  Projektorfarben->setText(QStringLiteral("Projektorfarben"));
+  Projektorfarben->setObjectName(QStringLiteral("Projektorfarben"));
+  Projektorfarben->setCheckable(true);
+  Projektorfarben->setChecked(CurrentMarkPalette() == TMarkPalette::Projector);
   NextStep =
       command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
               [this] { BitBtnOk->click(); });

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "mark_colours.h"
 #include "repair_marks.h"
 #include "text_box.h"
 
@@ -14,14 +15,20 @@ struct TLegendRow {
   TMarkKind Kind;
   const char16_t* Meaning;
   const char16_t* Look;  // the colour and the line of mark_colours.h in words
+  const char16_t* ProjectorLook;
 };
 
 constexpr TLegendRow LegendRows[] = {
-    {TMarkKind::Damaged, u"\u00fcberschrieben", u"gelb, mit Wellenlinie"},
-    {TMarkKind::Corrected, u"korrigiert", u"hellblau, unterstrichen"},
-    {TMarkKind::Uncorrectable, u"nicht korrigierbar", u"violett, durchgestrichen"},
-    {TMarkKind::WrongOutput, u"falsch ausgegeben", u"rot, durchgestrichen und unterstrichen"},
-    {TMarkKind::WordStripe, u"jedes 2. Codewort", u"grau, gepunktet unterstrichen"},
+    {TMarkKind::Damaged, u"\u00fcberschrieben", u"gelb, mit Wellenlinie",
+     u"gelb, mit dicker Zickzacklinie"},
+    {TMarkKind::Corrected, u"korrigiert", u"hellblau, unterstrichen",
+     u"hellblau, dick unterstrichen"},
+    {TMarkKind::Uncorrectable, u"nicht korrigierbar", u"violett, durchgestrichen",
+     u"violett, dick durchgestrichen"},
+    {TMarkKind::WrongOutput, u"falsch ausgegeben", u"rot, durchgestrichen und unterstrichen",
+     u"orangebraun, dick durchgestrichen und unterstrichen"},
+    {TMarkKind::WordStripe, u"jedes 2. Codewort", u"grau, gepunktet unterstrichen",
+     u"graulila, dick gepunktet unterstrichen"},
 };
 
 // The marked sample in front of each meaning, with a no-break space on either side so that the
@@ -54,10 +61,15 @@ void ShowMarkLegend(TTextBox& box) {
 QString MarkLegendDescription() {
   QStringList rows;
   for (const TLegendRow& row : LegendRows) {
+    const bool projector = CurrentMarkPalette() == TMarkPalette::Projector;
     rows.append(QString::fromUtf16(row.Meaning) + QStringLiteral(": ") +
-                QString::fromUtf16(row.Look));
+                QString::fromUtf16(projector ? row.ProjectorLook : row.Look));
   }
-  return QStringLiteral("Markierungen in den Textfeldern: ") + rows.join(QStringLiteral("; "));
+  const QString palette = CurrentMarkPalette() == TMarkPalette::Projector
+                              ? QStringLiteral(" (Projektorfarben)")
+                              : QString();
+  return QStringLiteral("Markierungen in den Textfeldern") + palette + QStringLiteral(": ") +
+         rows.join(QStringLiteral("; "));
 }
 
 }  // namespace korvalin

@@ -1,9 +1,14 @@
 #include "text_box.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <algorithm>
+#include <optional>
 
 #include "mark_colours.h"
 
@@ -73,19 +78,31 @@ void TTextBox::SetMarks(std::vector<TMarkRange> marks) {
   ShowMarksInView();
 }
 
-void TTextBox::ShowMarksInView() {
+void TTextBox::RefreshMarks() {
+  ShowMarksInView();
+  viewport()->update();
+}
+
+int TTextBox::PositionOf(std::size_t index) const {
   const int length = document()->characterCount() - 1;
-  const auto position = [&](std::size_t index) {
-    if (MarkOffsets_.empty()) return static_cast<int>(std::min<std::size_t>(index, length));
-    return MarkOffsets_[std::min(index, MarkOffsets_.size() - 1)];
-  };
+  if (MarkOffsets_.empty()) return static_cast<int>(std::min<std::size_t>(index, length));
+  return MarkOffsets_[std::min(index, MarkOffsets_.size() - 1)];
+}
+
+std::pair<int, int> TTextBox::PositionsInView() const {
   const int first = cursorForPosition(QPoint(0, 0)).position();
   const int last =
       cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
+  return {first, last};
+}
+
+void TTextBox::ShowMarksInView() {
+  const int length = document()->characterCount() - 1;
+  const auto [first, last] = PositionsInView();
   QList<QTextEdit::ExtraSelection> selections;
   for (const TMarkRange& mark : Marks_) {
-    const int start = position(mark.Start);
-    const int end = position(mark.Start + mark.Length);
+    const int start = PositionOf(mark.Start);
+    const int end = PositionOf(mark.Start + mark.Length);
     if (end < first || start > last) continue;
     QTextEdit::ExtraSelection selection;
     selection.cursor = QTextCursor(document());
@@ -95,6 +112,84 @@ void TTextBox::ShowMarksInView() {
     selections.append(selection);
   }
   setExtraSelections(selections);
+}
+
+void TTextBox::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  const int line_width = MarkLineWidth(CurrentMarkPalette(), QFontInfo(font()).pixelSize());
+  if (line_width > 0 && !Marks_.empty()) PaintThickLines(line_width);
+}
+
+void TTextBox::PaintThickLines(int line_width) {
+  const int length = document()->characterCount() - 1;
+  const auto [first, view_end] = PositionsInView();
+  const int last = std::min(view_end, length);
+  if (last <= first) return;
+  // The kind of mark at each position in view; the later mark wins, as its colour does.
+  std::vector<std::optional<TMarkKind>> kinds(static_cast<std::size_t>(last - first));
+  for (const TMarkRange& mark : Marks_) {
+    const int start = std::max(PositionOf(mark.Start), first);
+    const int end = std::min(PositionOf(mark.Start + mark.Length), last);
+    for (int position = start; position < end; ++position)
+      kinds[static_cast<std::size_t>(position - first)] = mark.Kind;
+  }
+
+  QPainter painter(viewport());
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  const QColor ink = palette().color(QPalette::Text);
+  const QFontMetrics metrics(font());
+  QTextCursor cursor(document());
+  for (int position = first; position < last; position = CharacterEndAt(position)) {
+    const std::optional<TMarkKind> kind = kinds[static_cast<std::size_t>(position - first)];
+    const QChar character = document()->characterAt(position);
+    if (!kind.has_value() || character == QChar::ParagraphSeparator) continue;
+    cursor.setPosition(position);
+    const QRect here = cursorRect(cursor);
+    cursor.setPosition(CharacterEndAt(position));
+    const QRect next = cursorRect(cursor);
+    const int left = here.left();
+    const int right =
+        next.top() == here.top() ? next.left() : left + metrics.horizontalAdvance(character);
+    if (right <= left) continue;
+    const int baseline = here.top() + metrics.ascent();
+    const int under = std::min(baseline + 1, here.bottom() - 2 * line_width + 1);
+    const int strike = baseline - metrics.xHeight() / 2 - line_width / 2;
+    const auto bar = [&](int top) { painter.fillRect(left, top, right - left, line_width, ink); };
+    switch (*kind) {
+      case TMarkKind::WordStripe:  // dots a line's width wide, a line's width apart
+        for (int x = left - left % (2 * line_width); x < right; x += 2 * line_width) {
+          const int dot_left = std::max(x, left);
+          painter.fillRect(dot_left, under, std::min(x + line_width, right) - dot_left, line_width,
+                           ink);
+        }
+        break;
+      case TMarkKind::Damaged: {  // a zigzag as high as two lines' widths
+        QPen pen(ink, line_width);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        QPolygon wave;
+        const int period = 4 * line_width;
+        for (int x = left - left % period; x <= right + period; x += period / 2) {
+          const bool up = (x / (period / 2)) % 2 == 0;
+          wave << QPoint(std::clamp(x, left, right), under + (up ? 0 : line_width));
+        }
+        painter.setClipRect(left, under - line_width, right - left, 3 * line_width);
+        painter.drawPolyline(wave);
+        painter.setClipping(false);
+        break;
+      }
+      case TMarkKind::Corrected:
+        bar(under);
+        break;
+      case TMarkKind::Uncorrectable:
+        bar(strike);
+        break;
+      case TMarkKind::WrongOutput:
+        bar(strike);
+        bar(under);
+        break;
+    }
+  }
 }
 
 void TTextBox::resizeEvent(QResizeEvent* event) {

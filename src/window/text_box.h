@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "repair_marks.h"
@@ -34,6 +35,8 @@ class TTextBox : public QPlainTextEdit {
   // handed to the text layout, and again whenever the view scrolls: on a long text the
   // layout's cost grows with every range it is given.
   void SetMarks(std::vector<TMarkRange> marks);
+  // Paints the marks anew in the palette the program paints with now.
+  void RefreshMarks();
   // The number of characters before a position of the text document (which counts a character
   // beyond the Basic Multilingual Plane twice).
   std::size_t CharacterIndexAt(int document_position) const;
@@ -45,6 +48,7 @@ class TTextBox : public QPlainTextEdit {
   std::optional<std::size_t> CharacterAt(QPoint point) const;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
@@ -52,6 +56,11 @@ class TTextBox : public QPlainTextEdit {
 
  private:
   void ShowMarksInView();
+  // The document positions of the first and behind the last character in view.
+  std::pair<int, int> PositionsInView() const;
+  int PositionOf(std::size_t index) const;
+  // The projector palette's thick lines, over the characters in view.
+  void PaintThickLines(int line_width);
 
   bool OvertypeOnly_ = false;
   std::vector<TMarkRange> Marks_;

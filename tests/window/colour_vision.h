@@ -153,6 +153,14 @@ inline double SeenDifference(const TRgb& one, const TRgb& other, TVision vision)
   return Ciede2000(ToLab(Simulate(one, vision)), ToLab(Simulate(other, vision)));
 }
 
+// The colour as a projector in a lit classroom shows it: the room's light adds to every channel
+// and the lamp reaches only part of its range, Y' = 0.15 + 0.6 Y on linear RGB. White comes out
+// as a light grey, black as a dark one, and every colour loses saturation.
+inline TRgb WashedOut(const TRgb& colour) {
+  const auto channel = [](double c) { return FromLinear(0.15 + 0.6 * ToLinear(c)); };
+  return {channel(colour.R), channel(colour.G), channel(colour.B)};
+}
+
 // WCAG contrast ratio, 1 (none) to 21 (black on white).
 inline double ContrastRatio(const TRgb& one, const TRgb& other) {
   const double l1 = Luminance(one);

@@ -135,11 +135,12 @@ struct TNamedColour {
 
 // The marks' backgrounds and the box's white behind them.
 std::vector<TNamedColour> PaletteAndWhite() {
-  return {{"Damaged", RgbOf(MarkColour(TMarkKind::Damaged))},
-          {"Corrected", RgbOf(MarkColour(TMarkKind::Corrected))},
-          {"Uncorrectable", RgbOf(MarkColour(TMarkKind::Uncorrectable))},
-          {"WrongOutput", RgbOf(MarkColour(TMarkKind::WrongOutput))},
-          {"WordStripe", RgbOf(MarkColour(TMarkKind::WordStripe))},
+  const auto colour = [](TMarkKind kind) { return RgbOf(MarkColour(kind, TMarkPalette::Normal)); };
+  return {{"Damaged", colour(TMarkKind::Damaged)},
+          {"Corrected", colour(TMarkKind::Corrected)},
+          {"Uncorrectable", colour(TMarkKind::Uncorrectable)},
+          {"WrongOutput", colour(TMarkKind::WrongOutput)},
+          {"WordStripe", colour(TMarkKind::WordStripe)},
           {"box white", {255, 255, 255}}};
 }
 
@@ -185,6 +186,98 @@ TEST(MarkPaletteText, BlackTextStaysReadable) {
   for (const TNamedColour& colour : PaletteAndWhite()) {
     EXPECT_GE(ContrastRatio(colour.Colour, {0, 0, 0}), 4.5) << colour.Name;
   }
+}
+
+// ---- The projector palette ----------------------------------------------------------------
+
+std::vector<TNamedColour> ProjectorPaletteAndWhite() {
+  const auto colour = [](TMarkKind kind) {
+    return RgbOf(MarkColour(kind, TMarkPalette::Projector));
+  };
+  return {{"Damaged", colour(TMarkKind::Damaged)},
+          {"Corrected", colour(TMarkKind::Corrected)},
+          {"Uncorrectable", colour(TMarkKind::Uncorrectable)},
+          {"WrongOutput", colour(TMarkKind::WrongOutput)},
+          {"WordStripe", colour(TMarkKind::WordStripe)},
+          {"box white", {255, 255, 255}}};
+}
+
+// The washout model itself: white comes out as a light grey, black as a dark one, and it
+// narrows every difference.
+TEST(ColourScience, WashoutLiftsBlackAndDimsWhite) {
+  const TRgb white = WashedOut({255, 255, 255});
+  EXPECT_NEAR(Luminance(white), 0.75, 1e-6);
+  EXPECT_NEAR(Luminance(WashedOut({0, 0, 0})), 0.15, 1e-6);
+  EXPECT_NEAR(white.R, white.B, 1e-9);
+  const TRgb yellow{255, 200, 16};
+  EXPECT_LT(SeenDifference(WashedOut(yellow), white, TVision::Normal),
+            SeenDifference(yellow, {255, 255, 255}, TVision::Normal));
+}
+
+class ProjectorPalette : public ::testing::TestWithParam<TVision> {};
+
+// After the washout, every two of the marks' colours and the box's white stay CIEDE2000 15 or
+// more apart.
+TEST_P(ProjectorPalette, EveryTwoColoursStayApartAfterTheWashout) {
+  constexpr double ClearDifference = 15;
+  const std::vector<TNamedColour> colours = ProjectorPaletteAndWhite();
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    for (std::size_t j = i + 1; j < colours.size(); ++j) {
+      const double difference =
+          SeenDifference(WashedOut(colours[i].Colour), WashedOut(colours[j].Colour), GetParam());
+      EXPECT_GE(difference, ClearDifference)
+          << colours[i].Name << " against " << colours[j].Name << " for " << VisionName(GetParam());
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, ProjectorPalette,
+                         ::testing::Values(TVision::Normal, TVision::Protanopia,
+                                           TVision::Deuteranopia, TVision::Tritanopia),
+                         [](const ::testing::TestParamInfo<TVision>& row) {
+                           return std::string(VisionName(row.param));
+                         });
+
+// The normal palette is the one that needs the projector palette: washed out, some of its
+// colours come closer than 15.
+TEST(ProjectorPaletteNeed, NormalPaletteFadesOnAProjector) {
+  const std::vector<TNamedColour> colours = PaletteAndWhite();
+  double least = 100;
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    for (std::size_t j = i + 1; j < colours.size(); ++j) {
+      for (const TVision vision :
+           {TVision::Normal, TVision::Protanopia, TVision::Deuteranopia, TVision::Tritanopia}) {
+        least = std::min(least, SeenDifference(WashedOut(colours[i].Colour),
+                                               WashedOut(colours[j].Colour), vision));
+      }
+    }
+  }
+  EXPECT_LT(least, 15);
+}
+
+TEST(ProjectorPaletteText, BlackTextStaysReadable) {
+  for (const TNamedColour& colour : ProjectorPaletteAndWhite()) {
+    EXPECT_GE(ContrastRatio(colour.Colour, {0, 0, 0}), 4.5) << colour.Name;
+  }
+}
+
+// The projector palette keeps every mark's lines, and draws them at least 2 pixels thick, more
+// with larger type; the normal palette leaves the lines to the text layout.
+TEST(ProjectorPaletteLines, SameCuesThickerLines) {
+  for (const TMarkKind kind : {TMarkKind::WordStripe, TMarkKind::Damaged, TMarkKind::Corrected,
+                               TMarkKind::Uncorrectable, TMarkKind::WrongOutput}) {
+    const QTextCharFormat normal = MarkFormat(kind, TMarkPalette::Normal);
+    const QTextCharFormat projector = MarkFormat(kind, TMarkPalette::Projector);
+    EXPECT_EQ(normal.underlineStyle(), projector.underlineStyle());
+    EXPECT_EQ(normal.fontStrikeOut(), projector.fontStrikeOut());
+    EXPECT_EQ(projector.background().color(), MarkColour(kind, TMarkPalette::Projector));
+  }
+  for (int pixels = 6; pixels <= 60; ++pixels) {
+    EXPECT_EQ(MarkLineWidth(TMarkPalette::Normal, pixels), 0);
+    EXPECT_GE(MarkLineWidth(TMarkPalette::Projector, pixels), 2);
+    EXPECT_LE(MarkLineWidth(TMarkPalette::Projector, pixels), pixels / 4 + 2);
+  }
+  EXPECT_GT(MarkLineWidth(TMarkPalette::Projector, 33), MarkLineWidth(TMarkPalette::Projector, 11));
 }
 
 // Without any colour, each mark still differs from every other by its lines, and its format
