@@ -11,6 +11,7 @@
 
 #include "command_line.h"
 #include "dialogs.h"
+#include "focus_frame_style.h"
 #include "form_main.h"
 #include "mark_palette_memory.h"
 #include "qt_translations.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
         "Qt's German translations (qtbase_de.qm) are missing: Qt's own dialogs stay English\n",
         stderr);
   }
+
+  korvalin::InstallFocusFrameStyle();
 
   korvalin::TMessageBoxDialogs dialogs;
   korvalin::TDesktopShell shell;
