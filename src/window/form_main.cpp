@@ -8,7 +8,9 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 #include <algorithm>
 
 #include "dialogs.h"
@@ -108,7 +110,16 @@ void TFormMain::SetPresentationZoom() {
   ApplyZoom(LargestFittingZoom(), true);
 }
 
-void TFormMain::ApplyZoom(int percent, bool presentation) {
+void TFormMain::FollowScreen() {
+  if (Presentation_) {
+    ApplyZoom(LargestFittingZoom(), true, false);
+  } else if (ZoomPercent() > LargestFittingStep()) {
+    ApplyZoom(LargestFittingStep(), false, false);
+  }
+  KeepOnScreen(*this);
+}
+
+void TFormMain::ApplyZoom(int percent, bool presentation, bool kept) {
   Presentation_ = presentation;
   // The tooltips' font as it was before any zoom, noted once for the whole program.
   static const QFont ToolTipFont = QToolTip::font();
@@ -122,7 +133,9 @@ void TFormMain::ApplyZoom(int percent, bool presentation) {
   QFont tool_tip_font = ToolTipFont;
   if (percent != 100) tool_tip_font.setPointSizeF(ToolTipFont.pointSizeF() * percent / 100.0);
   QToolTip::setFont(tool_tip_font);
-  if (ZoomMemory_ != nullptr) ZoomMemory_->Save(presentation ? PresentationSetting : percent);
+  if (ZoomMemory_ != nullptr && kept) {
+    ZoomMemory_->Save(presentation ? PresentationSetting : percent);
+  }
 }
 
 void TFormMain::FormCreate() {
@@ -135,6 +148,13 @@ void TFormMain::showEvent(QShowEvent* event) {
     Shown_ = true;
     // The layout's place was drawn for a larger screen than some have.
     KeepOnScreen(*this);
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+      connect(screen, &QScreen::availableGeometryChanged, this, &TFormMain::FollowScreen,
+              Qt::UniqueConnection);
+      FollowScreen();
+    });
+    connect(screen(), &QScreen::availableGeometryChanged, this, &TFormMain::FollowScreen,
+            Qt::UniqueConnection);
     FormShow();
   }
 }

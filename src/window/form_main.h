@@ -129,7 +129,11 @@ class TFormMain : public QMainWindow {
   // Building the controls and the keyboard commands (form_main_controls.cpp).
   void CreateControls();
   void CreateKeyboardCommands();
-  void ApplyZoom(int percent, bool presentation);
+  // `kept`: the zoom is kept for the next start (not when the window only follows its screen).
+  void ApplyZoom(int percent, bool presentation, bool kept = true);
+  // On another screen, or when the screen's free area changes: the zoom "Präsentation" anew,
+  // a step that no longer fits lowered to the largest that does, and the window on the screen.
+  void FollowScreen();
 
   TDialogs& Dialogs_;
   TShell& Shell_;
