@@ -196,7 +196,11 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
     const std::u32string received = Damaged(sent, positions, values);
     const TDecodeTrace trace = rs.TraceDecode(received);
     if (level < 3 && (trace.Report.Case != want || !ShowsEverything(trace, data))) continue;
-    if (level >= 3 && trace.Report.Corrected() != want_miscorrection) continue;
+    // Three errors whose syndromes S0 and S1 both vanish pass unseen: the decoder neither changes
+    // nor rejects the word, and the task is about what it does with words it acts on.
+    if (level >= 3 && (trace.Report.Verdict == TDecodeVerdict::Clean ||
+                       trace.Report.Corrected() != want_miscorrection))
+      continue;
 
     TTask task;
     task.Kind = TTaskKind::Zweifehler;
