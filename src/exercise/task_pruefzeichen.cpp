@@ -33,7 +33,7 @@ TTask MakePruefzeichenTask(TTaskRandom& random, int level) {
                    Number(static_cast<int>(checks)) +
                    " Pr\xC3\xBC"
                    "fzeichen des Datenworts " +
-                   InQuotes(data) +
+                   ShownWord(data) + BlankNote(data) +
                    ": zuerst die Datensummen, dann die Pr\xC3\xBC"
                    "fzeichen als Zahlen.";
   for (std::size_t k = 0; k < trace.DataSums.size(); ++k)

@@ -32,7 +32,7 @@ TTask HandMadeTask() {
   task.Statement = "Wort \xE2\x80\x9EX]]>Y\xE2\x80\x9C";
   task.Answers = {
       {"S\xE2\x82\x80", "17", true}, {"Zeichen", "}#~/\"\\*", false}, {"Datenwort", "OFT,", false}};
-  task.Working = {"eins <b>", "zwei ]]> drei"};
+  task.Working = {"eins <b>", "zwei ]]> drei", "Stelle\t0\t1"};
   return task;
 }
 
@@ -46,6 +46,7 @@ TEST(MoodleXml, AnswersBecomeClozeFieldsWithMarkupEscaped) {
   EXPECT_NE(xml.find("A &lt; B &amp; C &gt; D"), std::string::npos) << xml;
   EXPECT_NE(xml.find("X]]&gt;Y"), std::string::npos) << xml;
   EXPECT_NE(xml.find("eins &lt;b&gt;<br>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("Stelle&emsp;0&emsp;1</p>"), std::string::npos) << xml;
   EXPECT_EQ(Occurrences(xml, "<![CDATA["), Occurrences(xml, "]]>"));
   EXPECT_NE(
       xml.find("<name><text>einfehler, Stufe 2, Seed 123456789012345, Blatt 17</text></name>"),
