@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -417,6 +418,47 @@ TEST(TaskAnswers, FieldArithmeticHoldsWhenMultipliedBack) {
     }
     if (level >= 2) {
       EXPECT_EQ(roots.size(), 2u) << "squares and non-squares both occur";
+    }
+  }
+}
+
+// Whether `value` stands in `text` as a whole token: not inside a longer number or word.
+bool HoldsToken(const std::string& text, const std::string& value) {
+  const auto inner = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+  for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + 1)) {
+    const bool starts = at == 0 || !inner(text[at - 1]) || !inner(value.front());
+    const std::size_t end = at + value.size();
+    const bool ends = end == text.size() || !inner(text[end]) || !inner(value.back());
+    if (starts && ends) return true;
+  }
+  return false;
+}
+
+std::string Lowered(std::string text) {
+  for (char& ch : text)
+    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// The solution sheet shows the working: every answer the task asks stands in it.
+TEST(TaskAnswers, TheWorkingShowsEveryAnswer) {
+  for (const TTaskKind kind : AllTaskKinds) {
+    for (int level = 1; level <= 3; ++level) {
+      for (int seed = 0; seed < 200; ++seed) {
+        const TTask task = OneTask(kind, level, seed);
+        std::string working;
+        for (const std::string& line : task.Working)
+          working += line + "\n";
+        for (const TTaskAnswer& answer : task.Answers) {
+          // The Rechenweg shows a blank of a word as an open box.
+          std::string boxed;
+          for (const char ch : answer.Value)
+            boxed += ch == ' ' ? std::string("\xE2\x90\xA3") : std::string(1, ch);
+          EXPECT_TRUE(HoldsToken(Lowered(working), Lowered(boxed)))
+              << answer.Question << " = " << answer.Value << " in:\n"
+              << working;
+        }
+      }
     }
   }
 }
