@@ -53,6 +53,19 @@ std::string_view TaskKindName(TTaskKind kind) {
   return KindNames.at(static_cast<std::size_t>(kind));
 }
 
+std::string_view TaskKindTitle(TTaskKind kind) {
+  constexpr std::array<std::string_view, AllTaskKinds.size()> titles = {
+      "Pr\xC3\xBC"
+      "fzeichen berechnen",
+      "Einen Fehler korrigieren", "Zwei Fehler korrigieren", "B\xC3\xBCndelfehler und Interleaving",
+      "Rechnen in GF(31)"};
+  return titles.at(static_cast<std::size_t>(kind));
+}
+
+int TaskLevels(TTaskKind kind) {
+  return kind == TTaskKind::Zweifehler ? 3 : 2;
+}
+
 std::optional<TTaskKind> TaskKindFromName(std::string_view name) {
   for (const TTaskKind kind : AllTaskKinds)
     if (TaskKindName(kind) == name) return kind;

@@ -31,6 +31,10 @@ enum class TTaskKind { Pruefzeichen, Einfehler, Zweifehler, Buendel, Gf31 };
 std::string_view TaskKindName(TTaskKind kind);
 // The kind of an exact lower-case name; no value for any other text.
 std::optional<TTaskKind> TaskKindFromName(std::string_view name);
+// The kind in German words, UTF-8, for a dialog or a header line: "Prüfzeichen berechnen", ...
+std::string_view TaskKindTitle(TTaskKind kind);
+// How many levels a kind has: 3 for Zweifehler, 2 for the others (which treat 3 as 2).
+int TaskLevels(TTaskKind kind);
 
 inline constexpr std::array AllTaskKinds{TTaskKind::Pruefzeichen, TTaskKind::Einfehler,
                                          TTaskKind::Zweifehler, TTaskKind::Buendel,

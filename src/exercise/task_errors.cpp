@@ -108,7 +108,7 @@ TTask MakeEinfehlerTask(TTaskRandom& random, int level) {
 
     TTask task;
     task.Kind = TTaskKind::Einfehler;
-    task.Title = "Einen Fehler korrigieren";
+    task.Title = std::string(TaskKindTitle(TTaskKind::Einfehler));
     task.CodeName = CodeNameOf(code);
     task.Statement = "Ein Codewort der " + task.CodeName + " kam als " + ShownWord(received) +
                      " an" + BlankNote(received) +
@@ -214,7 +214,7 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
     task.NeedsSquares = true;
     AddSyndromes(trace.Report, task);
     if (level < 3) {
-      task.Title = "Zwei Fehler korrigieren";
+      task.Title = std::string(TaskKindTitle(TTaskKind::Zweifehler));
       task.Statement = "Ein Codewort der " + task.CodeName + " kam als " + ShownWord(received) +
                        " an" + BlankNote(received) +
                        "; genau zwei Zeichen sind falsch. Berechne die Syndrome, den Fall der "

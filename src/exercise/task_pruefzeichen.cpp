@@ -24,9 +24,7 @@ TTask MakePruefzeichenTask(TTaskRandom& random, int level) {
 
   TTask task;
   task.Kind = TTaskKind::Pruefzeichen;
-  task.Title =
-      "Pr\xC3\xBC"
-      "fzeichen berechnen";
+  task.Title = std::string(TaskKindTitle(TTaskKind::Pruefzeichen));
   task.CodeName = CodeNameOf(code);
   const std::size_t checks = trace.Checks.size();
   task.Statement = "Berechne mit der " + task.CodeName + " die " +

@@ -44,6 +44,21 @@ TEST(ClassSet, KindNamesGoBothWays) {
     EXPECT_FALSE(TaskKindFromName(wrong).has_value()) << wrong;
 }
 
+TEST(ClassSet, EachKindHasItsTitleAndLevels) {
+  for (const TTaskKind kind : AllTaskKinds) {
+    for (int level = 1; level <= 3; ++level) {
+      const TTask task = OneTask(kind, level, 11);
+      if (kind == TTaskKind::Zweifehler && level == 3) {
+        EXPECT_EQ(task.Title, "Drei Fehler: was tut der Decoder?");
+      } else {
+        EXPECT_EQ(task.Title, TaskKindTitle(kind));
+      }
+    }
+    EXPECT_EQ(TaskLevels(kind), kind == TTaskKind::Zweifehler ? 3 : 2);
+  }
+  EXPECT_EQ(TaskKindTitle(TTaskKind::Buendel), "B\xC3\xBCndelfehler und Interleaving");
+}
+
 TEST(ClassSet, SheetsHoldTheKindsInTheirOrderWithTheirNumbers) {
   const auto sheets = MakeClassSet({{TTaskKind::Gf31, TTaskKind::Einfehler}, 2, 77, 3});
   ASSERT_EQ(sheets.size(), 3u);
