@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "class_set_memory.h"
 #include "command_line.h"
 #include "dialogs.h"
 #include "form_main.h"
@@ -78,6 +79,8 @@ int main(int argc, char* argv[]) {
   FormMain.SetAboutBox(&AboutBox);
   korvalin::TSettingsZoomMemory zoom_memory;  // the zoom of the last start, for the projector
   FormMain.SetZoomMemory(&zoom_memory);
+  korvalin::TSettingsClassSetMemory class_set_memory;  // the worksheet dialog's last choices
+  FormMain.SetClassSetMemory(&class_set_memory);
 
   FormMain.show();
   return QApplication::exec();
