@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QStringList>
 #include <QTextDocument>
+#include <memory>
 #include <string_view>
 
 #include "gf31.h"
@@ -102,21 +103,28 @@ QString AnswerRoom(const TTask& task) {
   return html + QStringLiteral("</td></tr></table>");
 }
 
-// The working as the Rechenweg window lays it out: a line after a blank one heads a step, and
-// lines with tabs are the rows of a step's table.
-QString WorkingHtml(const std::vector<std::string>& lines) {
+// The working as the Rechenweg window lays it out, one block per step: a line after a blank one
+// heads a step, and lines with tabs are the rows of a step's table.
+std::vector<QString> WorkingBlocks(const std::vector<std::string>& lines) {
+  std::vector<QString> blocks;
   QString html;
-  bool heading = true;
   bool in_table = false;
+  const auto close_table = [&] {
+    if (in_table) html += QStringLiteral("</table>");
+    in_table = false;
+  };
+  const auto close_step = [&] {
+    close_table();
+    if (!html.isEmpty()) blocks.push_back(html);
+    html.clear();
+  };
   for (const std::string& line : lines) {
-    const bool row = line.find('\t') != std::string::npos;
-    if (in_table && !row) html += QStringLiteral("</table>");
     if (line.empty()) {
-      heading = true;
-      in_table = false;
+      close_step();
       continue;
     }
-    if (row) {
+    const bool heading = html.isEmpty();
+    if (line.find('\t') != std::string::npos) {
       if (!in_table) {
         html += QStringLiteral(
             "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
@@ -132,20 +140,15 @@ QString WorkingHtml(const std::vector<std::string>& lines) {
       }
       html += QStringLiteral("</tr>");
     } else {
-      in_table = false;
-      html += (heading ? QStringLiteral("<p style=\"margin:6px 0 0 0\"><i>")
-                       : QStringLiteral("<p style=\"margin:0\">")) +
-              Html(line) + (heading ? QStringLiteral("</i></p>") : QStringLiteral("</p>"));
+      close_table();
+      html += heading
+                  ? QStringLiteral("<p style=\"margin:0\"><i>") + Html(line) +
+                        QStringLiteral("</i></p>")
+                  : QStringLiteral("<p style=\"margin:0\">") + Html(line) + QStringLiteral("</p>");
     }
-    heading = false;
   }
-  if (in_table) html += QStringLiteral("</table>");
-  return html;
-}
-
-QString Page(const QString& header, const QString& body) {
-  return QStringLiteral("<html><body><p style=\"font-size:9pt\">") + header.toHtmlEscaped() +
-         QStringLiteral("</p>") + body + QStringLiteral("</body></html>");
+  close_step();
+  return blocks;
 }
 
 }  // namespace
@@ -161,33 +164,38 @@ QString SheetHeader(const std::vector<TTask>& sheet, int sheet_count) {
       .arg(first.Level);
 }
 
-QString WorksheetHtml(const std::vector<TTask>& sheet, int sheet_count) {
-  QString body =
-      QStringLiteral("<p>Name: ______________________________ &nbsp; Datum: ______________</p>");
+TSheetLayout WorksheetLayout(const std::vector<TTask>& sheet, int sheet_count) {
+  TSheetLayout layout{SheetHeader(sheet, sheet_count), {}};
+  layout.Blocks.push_back(
+      QStringLiteral("<p>Name: ______________________________ &nbsp; Datum: ______________</p>"));
   bool alphabet = false;
   bool squares = false;
   for (const TTask& task : sheet) {
-    body += TaskHeading(task) + Statement(task) + AnswerRoom(task);
+    layout.Blocks.push_back(TaskHeading(task) + Statement(task) + AnswerRoom(task));
     alphabet = alphabet || task.NeedsAlphabet;
     squares = squares || task.NeedsSquares;
   }
-  if (alphabet) body += AlphabetTable();
-  if (squares) body += SquaresTable();
-  return Page(SheetHeader(sheet, sheet_count), body);
+  if (alphabet) layout.Blocks.push_back(AlphabetTable());
+  if (squares) layout.Blocks.push_back(SquaresTable());
+  return layout;
 }
 
-QString SolutionsHtml(const std::vector<TTask>& sheet, int sheet_count) {
-  QString body = QStringLiteral("<h2>L\u00f6sungen</h2>");
+TSheetLayout SolutionsLayout(const std::vector<TTask>& sheet, int sheet_count) {
+  TSheetLayout layout{SheetHeader(sheet, sheet_count), {}};
+  layout.Blocks.push_back(QStringLiteral("<h2>L\u00f6sungen</h2>"));
   for (const TTask& task : sheet) {
-    body += TaskHeading(task) + Statement(task) + QStringLiteral("<p><b>Rechenweg</b></p>") +
-            WorkingHtml(task.Working);
-    body += QStringLiteral("<p><b>Ergebnisse</b></p>");
+    layout.Blocks.push_back(TaskHeading(task) + Statement(task) +
+                            QStringLiteral("<p><b>Rechenweg</b></p>"));
+    for (QString& step : WorkingBlocks(task.Working))
+      layout.Blocks.push_back(std::move(step));
+    QString results = QStringLiteral("<p><b>Ergebnisse</b></p>");
     for (const TTaskAnswer& answer : task.Answers) {
-      body += QStringLiteral("<p style=\"margin:0\">") + Html(answer.Question) +
-              QStringLiteral(": <b>") + Html(answer.Value) + QStringLiteral("</b></p>");
+      results += QStringLiteral("<p style=\"margin:0\">") + Html(answer.Question) +
+                 QStringLiteral(": <b>") + Html(answer.Value) + QStringLiteral("</b></p>");
     }
+    layout.Blocks.push_back(results);
   }
-  return Page(SheetHeader(sheet, sheet_count), body);
+  return layout;
 }
 
 bool WriteSheetsPdf(QIODevice& device, const TClassSet& sheets, TSheetPart part) {
@@ -201,24 +209,45 @@ bool WriteSheetsPdf(QIODevice& device, const TClassSet& sheets, TSheetPart part)
   const QSizeF page = writer.pageLayout().paintRectPixels(writer.resolution()).size();
   QPainter painter;
   if (!painter.begin(&writer)) return false;
+  // Laid out with the writer's resolution, so that a block is as tall as it will be printed.
+  const auto laid_out = [&writer, &page](const QString& html) {
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(&writer);
+    document->setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 11));
+    document->setTextWidth(page.width());
+    document->setHtml(html);
+    return document;
+  };
+  const auto draw = [&painter](QTextDocument& document, qreal top) {
+    painter.save();
+    painter.translate(0, top);
+    document.drawContents(&painter);
+    painter.restore();
+  };
   const int sheet_count = static_cast<int>(sheets.size());
   bool first_page = true;
   for (const std::vector<TTask>& sheet : sheets) {
-    QTextDocument document;
-    // Laid out with the writer's resolution, so that the pages break where they are printed.
-    document.documentLayout()->setPaintDevice(&writer);
-    document.setDefaultFont(QFont(QStringLiteral("Liberation Sans"), 11));
-    document.setPageSize(page);
-    document.setHtml(part == TSheetPart::Worksheets ? WorksheetHtml(sheet, sheet_count)
-                                                    : SolutionsHtml(sheet, sheet_count));
-    for (int p = 0; p < document.pageCount(); ++p) {
-      if (!first_page && !writer.newPage()) return false;
-      first_page = false;
-      painter.save();
-      const QRectF shown(0, p * page.height(), page.width(), page.height());
-      painter.translate(0, -shown.top());
-      document.drawContents(&painter, shown);
-      painter.restore();
+    const TSheetLayout layout = part == TSheetPart::Worksheets
+                                    ? WorksheetLayout(sheet, sheet_count)
+                                    : SolutionsLayout(sheet, sheet_count);
+    const std::unique_ptr<QTextDocument> header =
+        laid_out(QStringLiteral("<p style=\"font-size:9pt\">") + layout.Header.toHtmlEscaped() +
+                 QStringLiteral("</p>"));
+    const qreal header_height = header->size().height();
+    qreal top = page.height();  // the first block starts a page
+    for (const QString& html : layout.Blocks) {
+      const std::unique_ptr<QTextDocument> block = laid_out(html);
+      const qreal height = block->size().height();
+      // A block is never split, so no text is drawn twice across a page break; one taller than
+      // a page runs off its foot (no task's block is).
+      if (top > header_height && top + height > page.height()) {
+        if (!first_page && !writer.newPage()) return false;
+        first_page = false;
+        draw(*header, 0);
+        top = header_height;
+      }
+      draw(*block, top);
+      top += height;
     }
   }
   return painter.end();

@@ -18,9 +18,18 @@ using TClassSet = std::vector<std::vector<TTask>>;
 // needs to write the same sheet again.
 QString SheetHeader(const std::vector<TTask>& sheet, int sheet_count);
 
-// One sheet as HTML for QTextDocument: the student's page or the teacher's solutions.
-QString WorksheetHtml(const std::vector<TTask>& sheet, int sheet_count);
-QString SolutionsHtml(const std::vector<TTask>& sheet, int sheet_count);
+// One sheet as its pages show it: the header line, repeated on each page of the sheet, and the
+// blocks of HTML (for QTextDocument) that follow it, each kept whole on one page.
+struct TSheetLayout {
+  QString Header;
+  std::vector<QString> Blocks;
+};
+
+// The student's sheet: room for a name, each task with a box for every answer and room for the
+// working, then the alphabet and the squares modulo 31 if a task needs them. No answer.
+TSheetLayout WorksheetLayout(const std::vector<TTask>& sheet, int sheet_count);
+// The teacher's solutions: each task with its full working, step by step, and its answers.
+TSheetLayout SolutionsLayout(const std::vector<TTask>& sheet, int sheet_count);
 
 enum class TSheetPart { Worksheets, Solutions };
 
