@@ -19,6 +19,7 @@ struct TClassSetFiles {
   QString Worksheets;  // required
   QString Solutions;   // empty: not written
   QString Moodle;      // empty: not written
+  bool operator==(const TClassSetFiles&) const = default;
 };
 
 struct TClassSetFailure {
