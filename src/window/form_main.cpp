@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "dialogs.h"
+#include "form_arbeitsblaetter.h"
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
@@ -68,6 +69,10 @@ void TFormMain::SetZoomPercent(int percent) {
   QFont rechenweg_font = RechenwegFont_;
   if (percent != 100) rechenweg_font.setPointSizeF(RechenwegFont_.pointSizeF() * percent / 100.0);
   FormRechenweg->setFont(rechenweg_font);
+  QFont arbeitsblaetter_font = ArbeitsblaetterFont_;
+  if (percent != 100)
+    arbeitsblaetter_font.setPointSizeF(ArbeitsblaetterFont_.pointSizeF() * percent / 100.0);
+  FormArbeitsblaetter->setFont(arbeitsblaetter_font);
   Dialogs_.SetZoomPercent(percent);
   QFont tool_tip_font = ToolTipFont;
   if (percent != 100) tool_tip_font.setPointSizeF(ToolTipFont.pointSizeF() * percent / 100.0);
@@ -101,6 +106,14 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // The word at the caret of the code word box or the de-interleaved box, else the first word.
 void TFormMain::RechenwegClick() {
   View_->OpenRechenwegAtCaret();
+}
+
+void TFormMain::SetClassSetMemory(TClassSetMemory* memory) {
+  FormArbeitsblaetter->SetMemory(memory);
+}
+
+void TFormMain::ArbeitsblaetterClick() {
+  FormArbeitsblaetter->Start();
 }
 
 void TFormMain::BitBtnOkClick() {

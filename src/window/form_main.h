@@ -26,6 +26,8 @@ namespace korvalin {
 class TDialogs;
 class TFormMainEvents;
 class TFormMainView;
+class TClassSetMemory;
+class TFormArbeitsblaetter;
 class TFormRechenweg;
 class TShell;
 class TTextBox;
@@ -48,6 +50,9 @@ class TFormMain : public QMainWindow {
   // Where the zoom is kept between starts; `memory` must outlive the window. Applies the zoom
   // kept there. Without a memory the window starts at 100 % and keeps nothing.
   void SetZoomMemory(TZoomMemory* memory);
+  // Where the worksheet dialog keeps its last choices; `memory` must outlive the window. Without
+  // one the dialog starts with its defaults every time.
+  void SetClassSetMemory(TClassSetMemory* memory);
 
   // The zoom of the window, the about box, the message boxes and the tooltips: 100 to 200 %.
   int ZoomPercent() const;
@@ -89,6 +94,10 @@ class TFormMain : public QMainWindow {
   // owned by this window).
   QAction* Rechenweg = nullptr;
   TFormRechenweg* FormRechenweg = nullptr;
+  // F8 (and a button of the Rechenweg window): the dialog that writes worksheets for a class
+  // (created hidden, owned by this window).
+  QAction* Arbeitsblaetter = nullptr;
+  TFormArbeitsblaetter* FormArbeitsblaetter = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -99,6 +108,7 @@ class TFormMain : public QMainWindow {
   void InfoClick();
   void BeendenClick();
   void RechenwegClick();
+  void ArbeitsblaetterClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -119,7 +129,8 @@ class TFormMain : public QMainWindow {
   TZoomMemory* ZoomMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
-  QFont RechenwegFont_;  // at 100 %
+  QFont RechenwegFont_;        // at 100 %
+  QFont ArbeitsblaetterFont_;  // at 100 %
   bool Shown_ = false;
   // Last, so that they go before the controls they work on.
   std::unique_ptr<TFormMainView> View_;

@@ -13,6 +13,7 @@
 
 #include "code_kind.h"
 #include "focus_cycle.h"
+#include "form_arbeitsblaetter.h"
 #include "form_main.h"
 #include "form_main_accessibility.h"
 #include "form_main_events.h"
@@ -159,6 +160,15 @@ void TFormMain::CreateControls() {
   RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
   FormRechenweg = RechenwegWindow_.get();
   RechenwegFont_ = FormRechenweg->font();
+  Arbeitsblaetter = new QAction(QStringLiteral("Arbeitsbl\u00e4tter"), this);
+  Arbeitsblaetter->setObjectName(QStringLiteral("Arbeitsblaetter"));
+  Arbeitsblaetter->setShortcut(Qt::Key_F8);
+  addAction(Arbeitsblaetter);
+  connect(Arbeitsblaetter, &QAction::triggered, this, &TFormMain::ArbeitsblaetterClick);
+  FormArbeitsblaetter = new TFormArbeitsblaetter(Dialogs_, nullptr, this);
+  ArbeitsblaetterFont_ = FormArbeitsblaetter->font();
+  connect(FormRechenweg, &TFormRechenweg::ArbeitsblaetterRequested, this,
+          &TFormMain::ArbeitsblaetterClick);
 
   auto* client = new QWidget(this);
   setCentralWidget(client);

@@ -99,6 +99,10 @@ void TFormRechenweg::CreateControls() {
                          QStringLiteral("Den Rechenweg als PDF-Datei speichern (Alt+P)"));
   BitBtnSchliessen = MakeButton(this, QStringLiteral("&Schlie\u00dfen"), "BitBtnSchliessen",
                                 QStringLiteral("Das Fenster schlie\u00dfen (Alt+S, Esc)"));
+  BitBtnArbeitsblaetter =
+      MakeButton(this, QStringLiteral("Ar&beitsbl\u00e4tter..."), "BitBtnArbeitsblaetter",
+                 QStringLiteral("Arbeitsbl\u00e4tter mit eigenen Aufgaben f\u00fcr jeden "
+                                "Sch\u00fcler schreiben (Alt+B, F8 im Hauptfenster)"));
   for (QPushButton* button : {BitBtnCodierung, BitBtnDecodierung})
     button->setCheckable(true);
 
@@ -108,7 +112,8 @@ void TFormRechenweg::CreateControls() {
   word_buttons->addStretch();
   auto* output_buttons = new QHBoxLayout;
   output_buttons->addStretch();
-  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
+  for (QPushButton* button :
+       {BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
     output_buttons->addWidget(button);
   ButtonGroups_ = new QBoxLayout(QBoxLayout::LeftToRight);
   ButtonGroups_->addLayout(word_buttons);
@@ -119,8 +124,8 @@ void TFormRechenweg::CreateControls() {
   // Tab goes from the text through the buttons from left to right, as they stand.
   QWidget* previous = TextRechenweg;
   for (QWidget* next : std::initializer_list<QWidget*>{
-           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnKopieren,
-           BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
+           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung,
+           BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -134,6 +139,8 @@ void TFormRechenweg::CreateControls() {
   connect(BitBtnDrucken, &QPushButton::clicked, this, &TFormRechenweg::PrintText);
   connect(BitBtnPdf, &QPushButton::clicked, this, &TFormRechenweg::SavePdf);
   connect(BitBtnSchliessen, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtnArbeitsblaetter, &QPushButton::clicked, this,
+          &TFormRechenweg::ArbeitsblaetterRequested);
   // Ctrl+Page Up/Down as in tabbed windows; the text itself keeps Page Up/Down for scrolling.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
           &TFormRechenweg::PreviousWord);

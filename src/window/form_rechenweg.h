@@ -44,6 +44,11 @@ class TFormRechenweg : public QWidget {
   QPushButton* BitBtnDrucken = nullptr;
   QPushButton* BitBtnPdf = nullptr;
   QPushButton* BitBtnSchliessen = nullptr;
+  // Opens the main window's worksheet dialog, for tasks of the kinds this window shows.
+  QPushButton* BitBtnArbeitsblaetter = nullptr;
+
+ signals:
+  void ArbeitsblaetterRequested();
 
  public slots:
   void PreviousWord();
