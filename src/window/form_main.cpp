@@ -15,6 +15,7 @@
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
+#include "input_hint.h"
 #include "shell.h"
 #include "text_box.h"
 #include "window_zoom.h"

@@ -29,6 +29,7 @@ class TFormMainView;
 class TClassSetMemory;
 class TFormArbeitsblaetter;
 class TFormRechenweg;
+class TInputHint;
 class TShell;
 class TTextBox;
 class TWindowZoom;
@@ -76,6 +77,8 @@ class TFormMain : public QMainWindow {
   QLabel* LabelAusgabe = nullptr;
   QPushButton* BitBtnOk = nullptr;
   QLabel* LabelHinweis = nullptr;
+  // Beside the input box: why a typed character was refused, or what an encoding counted.
+  QLabel* LabelEingabeHinweis = nullptr;
   TTextBox* MemoRSC = nullptr;
   QGroupBox* GroupBox = nullptr;
   QRadioButton* RadioButton1 = nullptr;
@@ -132,6 +135,7 @@ class TFormMain : public QMainWindow {
   QFont RechenwegFont_;        // at 100 %
   QFont ArbeitsblaetterFont_;  // at 100 %
   bool Shown_ = false;
+  std::unique_ptr<TInputHint> InputHint_;
   // Last, so that they go before the controls they work on.
   std::unique_ptr<TFormMainView> View_;
   std::unique_ptr<TFormMainEvents> Events_;

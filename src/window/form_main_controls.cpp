@@ -19,6 +19,7 @@
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
+#include "input_hint.h"
 #include "mark_legend.h"
 #include "text_box.h"
 #include "window_layout.h"
@@ -64,6 +65,14 @@ void PlaceControls(TFormMain& form, QWidget* client) {
   form.LabelHinweis->setWordWrap(true);
   form.LabelHinweis->setGeometry(600, 40, 110, 52);
   form.LabelHinweis->hide();
+  // In the free row under the input box, wide enough for the longest count.
+  form.LabelEingabeHinweis = Place(new QLabel(client), 16, 282, 385, 14);
+  form.LabelEingabeHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Dark blue sets it apart from the captions around it.
+  QPalette hint_colours = form.LabelEingabeHinweis->palette();
+  hint_colours.setColor(QPalette::WindowText, QColor(0x1A, 0x3A, 0x8C));
+  form.LabelEingabeHinweis->setPalette(hint_colours);
+  form.LabelEingabeHinweis->hide();
   form.MemoRSC = memo(216, 40);
   form.GroupBox = Place(new QGroupBox(client), 440, 376, 185, 105);
   const auto code_name = [](TCodeKind kind) {
@@ -107,6 +116,7 @@ void NameControls(TFormMain& form) {
       {form.LabelAusgabe, "LabelAusgabe"},
       {form.BitBtnOk, "BitBtnOk"},
       {form.LabelHinweis, "LabelHinweis"},
+      {form.LabelEingabeHinweis, "LabelEingabeHinweis"},
       {form.MemoRSC, "MemoRSC"},
       {form.GroupBox, "GroupBox"},
       {form.RadioButton1, "RadioButton1"},
@@ -176,9 +186,10 @@ void TFormMain::CreateControls() {
   NameControls(*this);
   SetFocusOrder(*this);
 
-  View_ = std::make_unique<TFormMainView>(*this);
+  InputHint_ = std::make_unique<TInputHint>(*LabelEingabeHinweis, *MemoEingabe);
+  View_ = std::make_unique<TFormMainView>(*this, *InputHint_);
   Events_ = std::make_unique<TFormMainEvents>(
-      *this, Dialogs_, *View_, [this](bool forward) { focusNextPrevChild(forward); });
+      *this, Dialogs_, *View_, *InputHint_, [this](bool forward) { focusNextPrevChild(forward); });
   connect(BitBtnOk, &QPushButton::clicked, this, &TFormMain::BitBtnOkClick);
   connect(BitBtnLoeschen, &QPushButton::clicked, this, &TFormMain::BitBtnLoeschenClick);
   connect(RadioButton1, &QRadioButton::clicked, this, &TFormMain::RadioButton1Click);
