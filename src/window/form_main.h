@@ -57,7 +57,16 @@ class TFormMain : public QMainWindow {
 
   // The zoom of the window, the about box, the message boxes and the tooltips: 100 to 200 %.
   int ZoomPercent() const;
+  // Sets the zoom step at or below `percent`, lowered to the largest step at which the window
+  // fits its screen.
   void SetZoomPercent(int percent);
+  // "Präsentation": the largest zoom at which the window fits its screen, at any whole percent.
+  void SetPresentationZoom();
+  bool IsPresentationZoom() const { return Presentation_; }
+  // The largest whole percent, and the largest zoom step, at which the window and its frame fit
+  // the available area of its screen (100 % where not even that fits).
+  int LargestFittingZoom() const;
+  int LargestFittingStep() const;
 
   const TCodingPipeline& Pipeline() const { return Pipeline_; }
 
@@ -90,7 +99,8 @@ class TFormMain : public QMainWindow {
   QAction* ZoomIn = nullptr;
   QAction* ZoomOut = nullptr;
   QAction* ZoomReset = nullptr;
-  QAction* NextStep = nullptr;  // presses the stage button
+  QAction* Praesentation = nullptr;  // F4
+  QAction* NextStep = nullptr;       // presses the stage button
   QAction* NextControl = nullptr;
   QAction* PreviousControl = nullptr;
   // F2: the calculation of the code word at the caret, in its own window (created hidden,
@@ -123,6 +133,7 @@ class TFormMain : public QMainWindow {
   // Building the controls and the keyboard commands (form_main_controls.cpp).
   void CreateControls();
   void CreateKeyboardCommands();
+  void ApplyZoom(int percent, bool presentation);
 
   TDialogs& Dialogs_;
   TShell& Shell_;
@@ -136,6 +147,7 @@ class TFormMain : public QMainWindow {
   QFont ArbeitsblaetterFont_;  // at 100 %
   bool Shown_ = false;
   std::unique_ptr<TInputHint> InputHint_;
+  bool Presentation_ = false;
   // Last, so that they go before the controls they work on.
   std::unique_ptr<TFormMainView> View_;
   std::unique_ptr<TFormMainEvents> Events_;

@@ -212,11 +212,18 @@ void TFormMain::CreateKeyboardCommands() {
     return action;
   };
   // Ctrl++ on a German keyboard; Ctrl+= where "+" needs Shift.
+  // Ctrl++ goes no further than the largest step at which the window fits the screen.
   ZoomIn = command({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                   [this] { SetZoomPercent(ZoomedIn(ZoomPercent())); });
+                   [this] {
+                     const int next = ZoomedIn(ZoomPercent());
+                     if (next > ZoomPercent() && next <= LargestFittingStep()) SetZoomPercent(next);
+                   });
   ZoomOut = command({QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                     [this] { SetZoomPercent(ZoomedOut(ZoomPercent())); });
   ZoomReset = command({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoomPercent(100); });
+  Praesentation = command({QKeySequence(Qt::Key_F4)}, [this] { SetPresentationZoom(); });
+  Praesentation->setText(QStringLiteral("Pr\u00e4sentation"));
+  Praesentation->setObjectName(QStringLiteral("Praesentation"));
   NextStep =
       command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
               [this] { BitBtnOk->click(); });

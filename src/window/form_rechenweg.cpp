@@ -17,6 +17,7 @@
 
 #include "dialogs.h"
 #include "form_rechenweg_accessibility.h"
+#include "screen_fit.h"
 
 namespace korvalin {
 
@@ -175,11 +176,14 @@ void TFormRechenweg::ArrangeButtons() {
   layout()->activate();
   if (!fits && width() > shown_on->availableGeometry().width())
     resize(shown_on->availableGeometry().width(), height());
+  // Larger type leaves the window no larger than the screen.
+  FitOnScreen(*this);
 }
 
 void TFormRechenweg::ShowWord(TWalkKind kind, std::size_t index) {
   Show(kind, index);
   show();
+  FitOnScreen(*this);
   raise();
   activateWindow();
   TextRechenweg->setFocus();
