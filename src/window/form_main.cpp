@@ -11,6 +11,7 @@
 #include <QToolTip>
 
 #include "dialogs.h"
+#include "form_block.h"
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
@@ -101,6 +102,11 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // The word at the caret of the code word box or the de-interleaved box, else the first word.
 void TFormMain::RechenwegClick() {
   View_->OpenRechenwegAtCaret();
+}
+
+// The cell of the character at the caret of the focused text box, else the cell chosen before.
+void TFormMain::BlockansichtClick() {
+  View_->OpenBlockAtCaret();
 }
 
 void TFormMain::BitBtnOkClick() {

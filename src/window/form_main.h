@@ -24,6 +24,7 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormBlock;
 class TFormMainEvents;
 class TFormMainView;
 class TFormRechenweg;
@@ -89,6 +90,10 @@ class TFormMain : public QMainWindow {
   // owned by this window).
   QAction* Rechenweg = nullptr;
   TFormRechenweg* FormRechenweg = nullptr;
+  // F3: the code words as the rows of a table, in their own window (created hidden, owned by
+  // this window).
+  QAction* Blockansicht = nullptr;
+  TFormBlock* FormBlock = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -99,6 +104,7 @@ class TFormMain : public QMainWindow {
   void InfoClick();
   void BeendenClick();
   void RechenwegClick();
+  void BlockansichtClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -119,6 +125,7 @@ class TFormMain : public QMainWindow {
   TZoomMemory* ZoomMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
+  std::unique_ptr<TFormBlock> BlockWindow_;
   QFont RechenwegFont_;  // at 100 %
   bool Shown_ = false;
   // Last, so that they go before the controls they work on.

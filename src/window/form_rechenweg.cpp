@@ -99,11 +99,15 @@ void TFormRechenweg::CreateControls() {
                          QStringLiteral("Den Rechenweg als PDF-Datei speichern (Alt+P)"));
   BitBtnSchliessen = MakeButton(this, QStringLiteral("&Schlie\u00dfen"), "BitBtnSchliessen",
                                 QStringLiteral("Das Fenster schlie\u00dfen (Alt+S, Esc)"));
+  BitBtnBlock = MakeButton(
+      this, QStringLiteral("&Blockansicht"), "BitBtnBlock",
+      QStringLiteral("Alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
   for (QPushButton* button : {BitBtnCodierung, BitBtnDecodierung})
     button->setCheckable(true);
 
   auto* word_buttons = new QHBoxLayout;
-  for (QPushButton* button : {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung})
+  for (QPushButton* button :
+       {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnBlock})
     word_buttons->addWidget(button);
   word_buttons->addStretch();
   auto* output_buttons = new QHBoxLayout;
@@ -119,8 +123,8 @@ void TFormRechenweg::CreateControls() {
   // Tab goes from the text through the buttons from left to right, as they stand.
   QWidget* previous = TextRechenweg;
   for (QWidget* next : std::initializer_list<QWidget*>{
-           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnKopieren,
-           BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
+           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnBlock,
+           BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -134,6 +138,8 @@ void TFormRechenweg::CreateControls() {
   connect(BitBtnDrucken, &QPushButton::clicked, this, &TFormRechenweg::PrintText);
   connect(BitBtnPdf, &QPushButton::clicked, this, &TFormRechenweg::SavePdf);
   connect(BitBtnSchliessen, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtnBlock, &QPushButton::clicked, this,
+          [this] { emit BlockViewAsked(Walkthrough_.WordIndex); });
   // Ctrl+Page Up/Down as in tabbed windows; the text itself keeps Page Up/Down for scrolling.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
           &TFormRechenweg::PreviousWord);
@@ -196,7 +202,7 @@ void TFormRechenweg::Show(TWalkKind kind, std::size_t index) {
   BitBtnDecodierung->setEnabled(WalkableWords(Pipeline_, TWalkKind::Decoding) > 0);
   BitBtnCodierung->setChecked(any && kind == TWalkKind::Encoding);
   BitBtnDecodierung->setChecked(any && kind == TWalkKind::Decoding);
-  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf})
+  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnBlock})
     button->setEnabled(any);
 }
 

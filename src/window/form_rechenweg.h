@@ -44,6 +44,11 @@ class TFormRechenweg : public QWidget {
   QPushButton* BitBtnDrucken = nullptr;
   QPushButton* BitBtnPdf = nullptr;
   QPushButton* BitBtnSchliessen = nullptr;
+  QPushButton* BitBtnBlock = nullptr;
+
+ signals:
+  // The shown word's row in the Blockansicht is asked for.
+  void BlockViewAsked(std::size_t index);
 
  public slots:
   void PreviousWord();

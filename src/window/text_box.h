@@ -34,6 +34,10 @@ class TTextBox : public QPlainTextEdit {
   // handed to the text layout, and again whenever the view scrolls: on a long text the
   // layout's cost grows with every range it is given.
   void SetMarks(std::vector<TMarkRange> marks);
+  // Highlights character `index` on top of the marks (the cell chosen in the "Blockansicht") and
+  // scrolls it into view; it never moves the caret or the selection. No value: no highlight.
+  void SetHighlight(std::optional<std::size_t> index);
+  std::optional<std::size_t> Highlight() const { return Highlight_; }
   // The number of characters before a position of the text document (which counts a character
   // beyond the Basic Multilingual Plane twice).
   std::size_t CharacterIndexAt(int document_position) const;
@@ -52,12 +56,17 @@ class TTextBox : public QPlainTextEdit {
 
  private:
   void ShowMarksInView();
+  // The document position of character `index`, clamped to the end of the text.
+  int PositionOf(std::size_t index) const;
+  // Scrolls so that the character at `position` is in view, without touching the caret.
+  void ScrollTo(int position);
 
   bool OvertypeOnly_ = false;
   std::vector<TMarkRange> Marks_;
   // Document position of each character and of the end, kept only while the text holds
   // characters beyond the Basic Multilingual Plane (otherwise both counts agree).
   std::vector<int> MarkOffsets_;
+  std::optional<std::size_t> Highlight_;
 };
 
 // A read-only box keeps a caret that the arrow keys move, so that the keyboard reaches every
