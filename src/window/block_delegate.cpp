@@ -12,7 +12,9 @@ void TBlockDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
                            const QModelIndex& index) const {
   const QVariant check = index.data(TBlockModel::CheckRole);
   if (!check.isValid()) {  // the verdict column
-    QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem words = option;
+    words.font = VerdictFont_;
+    QStyledItemDelegate::paint(painter, words, index);
     return;
   }
   painter->save();

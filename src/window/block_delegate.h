@@ -13,8 +13,14 @@ class TBlockDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
+  // The font of the verdicts, which are words rather than characters in columns.
+  void SetVerdictFont(const QFont& font) { VerdictFont_ = font; }
+
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override;
+
+ private:
+  QFont VerdictFont_;
 };
 
 }  // namespace korvalin

@@ -77,7 +77,8 @@ void TFormBlock::CreateControls() {
   TableBlock = new QTableView(this);
   TableBlock->setObjectName(QStringLiteral("TableBlock"));
   TableBlock->setModel(Model_);
-  TableBlock->setItemDelegate(new TBlockDelegate(TableBlock));
+  Delegate_ = new TBlockDelegate(TableBlock);
+  TableBlock->setItemDelegate(Delegate_);
   TableBlock->setSelectionMode(QAbstractItemView::SingleSelection);
   TableBlock->setSelectionBehavior(QAbstractItemView::SelectItems);
   TableBlock->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -151,6 +152,12 @@ void TFormBlock::Refresh() {
   } else {
     emit CellChosen(std::nullopt);
   }
+  // A table that has grown (the verdict column, longer send numbers) widens the window as far as
+  // the screen allows.
+  if (isVisible() && width() < sizeHint().width()) {
+    resize(sizeHint().width(), height());
+    FitToScreen();
+  }
 }
 
 void TFormBlock::SelectCell(TCellPlace place) {
@@ -207,8 +214,10 @@ void TFormBlock::ApplyFont() {
       QString::number(Model_->rowCount() * static_cast<qsizetype>(Model_->Table().Columns()))
           .size(),
       QLatin1Char('8'));
-  const int width = std::max(metrics.horizontalAdvance(QLatin1Char('W')) * 2,
-                             numbers ? small_metrics.horizontalAdvance(widest_number) + 6 : 0);
+  // Room for the character, its send number and the column's head ("D11").
+  const int width = std::max({metrics.horizontalAdvance(QLatin1Char('W')) * 2,
+                              numbers ? small_metrics.horizontalAdvance(widest_number) + 6 : 0,
+                              metrics.horizontalAdvance(QStringLiteral("D88")) + 8});
   const int height = metrics.height() * 3 / 2 + (numbers ? small_metrics.height() : 0);
   QHeaderView* columns = TableBlock->horizontalHeader();
   QHeaderView* rows = TableBlock->verticalHeader();
@@ -218,8 +227,13 @@ void TFormBlock::ApplyFont() {
   rows->setMinimumSectionSize(1);
   columns->setDefaultSectionSize(width);
   rows->setDefaultSectionSize(height);
+  // The verdicts in the window's own font, as large as the characters.
+  QFont verdict_font = QWidget::font();
+  verdict_font.setPointSizeF(font.pointSizeF());
+  Delegate_->SetVerdictFont(verdict_font);
   if (const std::optional<int> verdict = Model_->VerdictColumn()) {
-    columns->resizeSection(*verdict, metrics.horizontalAdvance(LongestVerdict) + width / 2);
+    columns->resizeSection(
+        *verdict, QFontMetrics(verdict_font).horizontalAdvance(LongestVerdict) + width / 2);
   }
 }
 

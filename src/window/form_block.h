@@ -15,6 +15,7 @@ class QTableView;
 
 namespace korvalin {
 
+class TBlockDelegate;
 class TBlockModel;
 
 class TFormBlock : public QWidget {
@@ -69,6 +70,7 @@ class TFormBlock : public QWidget {
   void FitToScreen();
 
   TBlockModel* Model_ = nullptr;
+  TBlockDelegate* Delegate_ = nullptr;
   QFont BaseFont_;
   int ZoomPercent_ = 100;
 };
