@@ -13,6 +13,7 @@
 
 #include "dialogs.h"
 #include "form_arbeitsblaetter.h"
+#include "form_block.h"
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
@@ -145,6 +146,9 @@ void TFormMain::SetClassSetMemory(TClassSetMemory* memory) {
 
 void TFormMain::ArbeitsblaetterClick() {
   FormArbeitsblaetter->Start();
+// The cell of the character at the caret of the focused text box, else the cell chosen before.
+void TFormMain::BlockansichtClick() {
+  View_->OpenBlockAtCaret();
 }
 
 void TFormMain::BitBtnOkClick() {

@@ -24,6 +24,7 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormBlock;
 class TFormMainEvents;
 class TFormMainView;
 class TClassSetMemory;
@@ -111,6 +112,10 @@ class TFormMain : public QMainWindow {
   // (created hidden, owned by this window).
   QAction* Arbeitsblaetter = nullptr;
   TFormArbeitsblaetter* FormArbeitsblaetter = nullptr;
+  // F3: the code words as the rows of a table, in their own window (created hidden, owned by
+  // this window).
+  QAction* Blockansicht = nullptr;
+  TFormBlock* FormBlock = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -122,6 +127,7 @@ class TFormMain : public QMainWindow {
   void BeendenClick();
   void RechenwegClick();
   void ArbeitsblaetterClick();
+  void BlockansichtClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -143,6 +149,7 @@ class TFormMain : public QMainWindow {
   TZoomMemory* ZoomMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
+  std::unique_ptr<TFormBlock> BlockWindow_;
   QFont RechenwegFont_;        // at 100 %
   QFont ArbeitsblaetterFont_;  // at 100 %
   bool Shown_ = false;

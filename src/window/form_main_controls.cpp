@@ -14,6 +14,7 @@
 #include "code_kind.h"
 #include "focus_cycle.h"
 #include "form_arbeitsblaetter.h"
+#include "form_block.h"
 #include "form_main.h"
 #include "form_main_accessibility.h"
 #include "form_main_events.h"
@@ -179,6 +180,13 @@ void TFormMain::CreateControls() {
   ArbeitsblaetterFont_ = FormArbeitsblaetter->font();
   connect(FormRechenweg, &TFormRechenweg::ArbeitsblaetterRequested, this,
           &TFormMain::ArbeitsblaetterClick);
+  Blockansicht = new QAction(QStringLiteral("Blockansicht"), this);
+  Blockansicht->setObjectName(QStringLiteral("Blockansicht"));
+  Blockansicht->setShortcut(Qt::Key_F3);
+  addAction(Blockansicht);
+  connect(Blockansicht, &QAction::triggered, this, &TFormMain::BlockansichtClick);
+  BlockWindow_ = std::make_unique<TFormBlock>(Pipeline_);
+  FormBlock = BlockWindow_.get();
 
   auto* client = new QWidget(this);
   setCentralWidget(client);

@@ -101,14 +101,18 @@ void TFormRechenweg::CreateControls() {
   BitBtnSchliessen = MakeButton(this, QStringLiteral("&Schlie\u00dfen"), "BitBtnSchliessen",
                                 QStringLiteral("Das Fenster schlie\u00dfen (Alt+S, Esc)"));
   BitBtnArbeitsblaetter =
-      MakeButton(this, QStringLiteral("Ar&beitsbl\u00e4tter..."), "BitBtnArbeitsblaetter",
+      MakeButton(this, QStringLiteral("&Arbeitsbl\u00e4tter..."), "BitBtnArbeitsblaetter",
                  QStringLiteral("Arbeitsbl\u00e4tter mit eigenen Aufgaben f\u00fcr jeden "
-                                "Sch\u00fcler schreiben (Alt+B, F8 im Hauptfenster)"));
+                                "Sch\u00fcler schreiben (Alt+A, F8 im Hauptfenster)"));
+  BitBtnBlock = MakeButton(
+      this, QStringLiteral("&Blockansicht"), "BitBtnBlock",
+      QStringLiteral("Alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
   for (QPushButton* button : {BitBtnCodierung, BitBtnDecodierung})
     button->setCheckable(true);
 
   auto* word_buttons = new QHBoxLayout;
-  for (QPushButton* button : {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung})
+  for (QPushButton* button :
+       {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnBlock})
     word_buttons->addWidget(button);
   word_buttons->addStretch();
   auto* output_buttons = new QHBoxLayout;
@@ -125,7 +129,7 @@ void TFormRechenweg::CreateControls() {
   // Tab goes from the text through the buttons from left to right, as they stand.
   QWidget* previous = TextRechenweg;
   for (QWidget* next : std::initializer_list<QWidget*>{
-           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung,
+           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnBlock,
            BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
     setTabOrder(previous, next);
     previous = next;
@@ -142,6 +146,8 @@ void TFormRechenweg::CreateControls() {
   connect(BitBtnSchliessen, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtnArbeitsblaetter, &QPushButton::clicked, this,
           &TFormRechenweg::ArbeitsblaetterRequested);
+  connect(BitBtnBlock, &QPushButton::clicked, this,
+          [this] { emit BlockViewAsked(Walkthrough_.WordIndex); });
   // Ctrl+Page Up/Down as in tabbed windows; the text itself keeps Page Up/Down for scrolling.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
           &TFormRechenweg::PreviousWord);
@@ -207,7 +213,7 @@ void TFormRechenweg::Show(TWalkKind kind, std::size_t index) {
   BitBtnDecodierung->setEnabled(WalkableWords(Pipeline_, TWalkKind::Decoding) > 0);
   BitBtnCodierung->setChecked(any && kind == TWalkKind::Encoding);
   BitBtnDecodierung->setChecked(any && kind == TWalkKind::Decoding);
-  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf})
+  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnBlock})
     button->setEnabled(any);
 }
 

@@ -49,6 +49,11 @@ class TFormRechenweg : public QWidget {
 
  signals:
   void ArbeitsblaetterRequested();
+  QPushButton* BitBtnBlock = nullptr;
+
+ signals:
+  // The shown word's row in the Blockansicht is asked for.
+  void BlockViewAsked(std::size_t index);
 
  public slots:
   void PreviousWord();

@@ -56,6 +56,9 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
            QStringLiteral("Speichert den Rechenweg als PDF-Datei (Alt+P)"));
   Describe(form.BitBtnSchliessen, QStringLiteral("Schlie\u00dfen"),
            QStringLiteral("Schlie\u00dft das Fenster (Alt+S, Esc)"));
+  Describe(
+      form.BitBtnBlock, QStringLiteral("Blockansicht"),
+      QStringLiteral("Zeigt alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
 }
 
 }  // namespace korvalin
