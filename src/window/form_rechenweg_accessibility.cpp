@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -32,7 +33,8 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
   form.setAccessibleDescription(QStringLiteral(
       "Rechenweg eines Codeworts. Tasten: Tab wechselt zwischen Text und Kn\u00f6pfen, "
       "Strg+Bild auf und Strg+Bild ab zeigen das vorige und das n\u00e4chste Codewort, "
-      "Alt+C die Codierung, Alt+D die Decodierung, Esc schlie\u00dft das Fenster"));
+      "Alt+C die Codierung, Alt+D die Decodierung, Alt+S schaltet Selbst rechnen ein und aus, "
+      "Esc schlie\u00dft das Fenster"));
   Describe(form.TextRechenweg, QStringLiteral("Rechenweg"),
            QStringLiteral("Rechenweg des gew\u00e4hlten Codeworts, Schritt f\u00fcr Schritt; "
                           "nur lesbar, Bild auf und Bild ab bl\u00e4ttern"));
@@ -54,8 +56,11 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
            QStringLiteral("Druckt den Rechenweg (Alt+U)"));
   Describe(form.BitBtnPdf, QStringLiteral("Als PDF speichern"),
            QStringLiteral("Speichert den Rechenweg als PDF-Datei (Alt+P)"));
+  Describe(form.CheckSelbst, QStringLiteral("Selbst rechnen"),
+           QStringLiteral("Macht aus dem Rechenweg eine \u00dcbung: jede Zahl selbst rechnen, "
+                          "Enter pr\u00fcft, Strg+H gibt einen Hinweis (Alt+S)"));
   Describe(form.BitBtnSchliessen, QStringLiteral("Schlie\u00dfen"),
-           QStringLiteral("Schlie\u00dft das Fenster (Alt+S, Esc)"));
+           QStringLiteral("Schlie\u00dft das Fenster (Alt+L, Esc)"));
   Describe(
       form.BitBtnBlock, QStringLiteral("Blockansicht"),
       QStringLiteral("Zeigt alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
