@@ -146,6 +146,8 @@ void TFormMain::SetClassSetMemory(TClassSetMemory* memory) {
 
 void TFormMain::ArbeitsblaetterClick() {
   FormArbeitsblaetter->Start();
+}
+
 // The cell of the character at the caret of the focused text box, else the cell chosen before.
 void TFormMain::BlockansichtClick() {
   View_->OpenBlockAtCaret();

@@ -53,11 +53,10 @@ class TFormRechenweg : public QWidget {
   // Opens the main window's worksheet dialog, for tasks of the kinds this window shows.
   QPushButton* BitBtnArbeitsblaetter = nullptr;
 
- signals:
-  void ArbeitsblaetterRequested();
   QPushButton* BitBtnBlock = nullptr;
 
  signals:
+  void ArbeitsblaetterRequested();
   // The shown word's row in the Blockansicht is asked for.
   void BlockViewAsked(std::size_t index);
 
