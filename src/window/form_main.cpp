@@ -14,9 +14,12 @@
 #include <algorithm>
 
 #include "dialogs.h"
+#include "form_arbeitsblaetter.h"
+#include "form_block.h"
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
+#include "input_hint.h"
 #include "mark_colours.h"
 #include "mark_legend.h"
 #include "mark_palette_memory.h"
@@ -129,6 +132,10 @@ void TFormMain::ApplyZoom(int percent, bool presentation, bool kept) {
   QFont rechenweg_font = RechenwegFont_;
   if (percent != 100) rechenweg_font.setPointSizeF(RechenwegFont_.pointSizeF() * percent / 100.0);
   FormRechenweg->setFont(rechenweg_font);
+  QFont arbeitsblaetter_font = ArbeitsblaetterFont_;
+  if (percent != 100)
+    arbeitsblaetter_font.setPointSizeF(ArbeitsblaetterFont_.pointSizeF() * percent / 100.0);
+  FormArbeitsblaetter->setFont(arbeitsblaetter_font);
   Dialogs_.SetZoomPercent(percent);
   QFont tool_tip_font = ToolTipFont;
   if (percent != 100) tool_tip_font.setPointSizeF(ToolTipFont.pointSizeF() * percent / 100.0);
@@ -173,6 +180,19 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // The word at the caret of the code word box or the de-interleaved box, else the first word.
 void TFormMain::RechenwegClick() {
   View_->OpenRechenwegAtCaret();
+}
+
+void TFormMain::SetClassSetMemory(TClassSetMemory* memory) {
+  FormArbeitsblaetter->SetMemory(memory);
+}
+
+void TFormMain::ArbeitsblaetterClick() {
+  FormArbeitsblaetter->Start();
+}
+
+// The cell of the character at the caret of the focused text box, else the cell chosen before.
+void TFormMain::BlockansichtClick() {
+  View_->OpenBlockAtCaret();
 }
 
 void TFormMain::BitBtnOkClick() {

@@ -24,9 +24,13 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormBlock;
 class TFormMainEvents;
 class TFormMainView;
+class TClassSetMemory;
+class TFormArbeitsblaetter;
 class TFormRechenweg;
+class TInputHint;
 class TShell;
 class TTextBox;
 class TWindowZoom;
@@ -50,6 +54,9 @@ class TFormMain : public QMainWindow {
   // Where the zoom is kept between starts; `memory` must outlive the window. Applies the zoom
   // kept there. Without a memory the window starts at 100 % and keeps nothing.
   void SetZoomMemory(TZoomMemory* memory);
+  // Where the worksheet dialog keeps its last choices; `memory` must outlive the window. Without
+  // one the dialog starts with its defaults every time.
+  void SetClassSetMemory(TClassSetMemory* memory);
 
   // The zoom of the window, the about box, the message boxes and the tooltips: 100 to 200 %.
   int ZoomPercent() const;
@@ -88,6 +95,8 @@ class TFormMain : public QMainWindow {
   QLabel* LabelAusgabe = nullptr;
   QPushButton* BitBtnOk = nullptr;
   QLabel* LabelHinweis = nullptr;
+  // Beside the input box: why a typed character was refused, or what an encoding counted.
+  QLabel* LabelEingabeHinweis = nullptr;
   TTextBox* MemoRSC = nullptr;
   QGroupBox* GroupBox = nullptr;
   QRadioButton* RadioButton1 = nullptr;
@@ -108,6 +117,14 @@ class TFormMain : public QMainWindow {
   // owned by this window).
   QAction* Rechenweg = nullptr;
   TFormRechenweg* FormRechenweg = nullptr;
+  // F8 (and a button of the Rechenweg window): the dialog that writes worksheets for a class
+  // (created hidden, owned by this window).
+  QAction* Arbeitsblaetter = nullptr;
+  TFormArbeitsblaetter* FormArbeitsblaetter = nullptr;
+  // F3: the code words as the rows of a table, in their own window (created hidden, owned by
+  // this window).
+  QAction* Blockansicht = nullptr;
+  TFormBlock* FormBlock = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -118,6 +135,8 @@ class TFormMain : public QMainWindow {
   void InfoClick();
   void BeendenClick();
   void RechenwegClick();
+  void ArbeitsblaetterClick();
+  void BlockansichtClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -144,8 +163,11 @@ class TFormMain : public QMainWindow {
   TMarkPaletteMemory* MarkPaletteMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
-  QFont RechenwegFont_;  // at 100 %
+  std::unique_ptr<TFormBlock> BlockWindow_;
+  QFont RechenwegFont_;        // at 100 %
+  QFont ArbeitsblaetterFont_;  // at 100 %
   bool Shown_ = false;
+  std::unique_ptr<TInputHint> InputHint_;
   bool Presentation_ = false;
   // Last, so that they go before the controls they work on.
   std::unique_ptr<TFormMainView> View_;

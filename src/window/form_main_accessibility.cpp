@@ -21,7 +21,8 @@ void NameControlsForScreenReaders(TFormMain& form) {
       "den n\u00e4chsten Schritt aus, Strg+Plus und Strg+Minus vergr\u00f6\u00dfern und "
       "verkleinern, Strg+0 stellt 100 % ein, F4 w\u00e4hlt die gr\u00f6\u00dfte Zoomstufe, die auf "
       "den Bildschirm passt (Pr\u00e4sentation), F7 schaltet die Projektorfarben der Markierungen "
-      "ein und aus, F2 zeigt den Rechenweg des Codeworts an der Schreibmarke"));
+      "ein und aus, F2 zeigt den Rechenweg des Codeworts an der Schreibmarke, F3 die "
+      "Blockansicht"));
   form.menuBar()->setAccessibleName(QStringLiteral("Men\u00fc"));
   Describe(form.MemoEingabe, QStringLiteral("Eingabe"),
            QStringLiteral("Zu sendender Text: Buchstaben A bis Z, Leerzeichen und , . ? !"));
@@ -46,6 +47,8 @@ void NameControlsForScreenReaders(TFormMain& form) {
   Describe(form.LabelHinweis,
            QStringLiteral("Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden"),
            QStringLiteral("Hinweis zum Textfeld Interleaving"));
+  // Its name is the hint itself.
+  Describe(form.LabelEingabeHinweis, QString(), QStringLiteral("Hinweis zum Textfeld Eingabe"));
   Describe(form.GroupBox, QStringLiteral("Code"),
            QStringLiteral("Welcher Code den n\u00e4chsten Lauf sch\u00fctzt"));
   const auto description = [](TCodeKind kind) {
