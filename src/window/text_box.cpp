@@ -141,6 +141,11 @@ void TTextBox::FollowChange(int position, int removed, int /*added*/) {
     return;
   }
   const std::size_t come = length + gone - before;
+  if (gone == before) {
+    // A text set anew: one search through it, with nothing to join.
+    SetMarksOutsideAlphabet(true);
+    return;
+  }
   QString text;
   if (come <= 64) {
     for (std::size_t i = at; i < at + come; ++i)
