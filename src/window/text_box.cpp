@@ -160,6 +160,12 @@ void TTextBox::FollowChange(int position, int removed, int /*added*/) {
   OutsideRunsLength_ = length;
 }
 
+void TTextBox::ShowOutsideAlphabetFrames(std::vector<TTextRun> runs) {
+  MarksOutside_ = false;
+  OutsideRuns_ = std::move(runs);
+  viewport()->update();
+}
+
 bool TTextBox::OutsideAlphabetAt(QPoint point) const {
   const std::optional<int> position = DocumentPositionAt(point);
   return position && InOutsideAlphabetRun(OutsideRuns_, static_cast<std::size_t>(*position));
@@ -167,7 +173,7 @@ bool TTextBox::OutsideAlphabetAt(QPoint point) const {
 
 void TTextBox::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
-  if (MarksOutside_ && !OutsideRuns_.empty()) FrameOutsideAlphabet();
+  if (!OutsideRuns_.empty()) FrameOutsideAlphabet();
 }
 
 // Draws a frame around each piece of a run on each line in view. Only the lines in view are
@@ -182,10 +188,12 @@ void TTextBox::FrameOutsideAlphabet() {
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   const qreal inset = width / 2.0;
+  // The sides stand a line's width outside the characters, in the room that the glyphs leave at
+  // their edges, so that they cut no letter; two runs never touch, so their frames never meet.
   const auto frame = [&](const QPointF& origin, qreal left, qreal right, const QTextLine& line) {
     QRectF rect(left, line.y(), right - left, line.height());
     rect.translate(origin);
-    painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+    painter.drawRect(rect.adjusted(inset - width, inset, width - inset, -inset));
   };
 
   const QPointF offset = contentOffset();

@@ -336,7 +336,13 @@ void TFormMainAlphabetTest::pastedTextPassesUnchangedAndFramed() {
   QCOMPARE(Form_->MemoInterLeaving->OutsideAlphabetRuns(), Runs({{4, 1}, {11, 1}}));
   QCOMPARE(Form_->MemoReInterleaving->OutsideAlphabetRuns(), Runs({{2, 1}, {11, 1}}));
   QCOMPARE(Form_->MemoAusgabe->OutsideAlphabetRuns(), Runs({{0, 1}, {7, 1}}));
-  QVERIFY(Form_->Legende->OutsideAlphabetRuns().empty());  // its no-break spaces are no text
+  // The legend frames its sample alone, not its no-break spaces and umlauts.
+  const QString legend = Form_->Legende->QText();
+  const auto sample = static_cast<std::size_t>(legend.lastIndexOf(QStringLiteral("Ab")));
+  QCOMPARE(Form_->Legende->OutsideAlphabetRuns(), Runs({{sample, 2}}));
+  QVERIFY(legend.endsWith(QStringLiteral("Ab\u00a0 nicht im Alphabet")));
+  QVERIFY(Form_->Legende->accessibleDescription().contains(
+      QStringLiteral("nicht im Alphabet: eingerahmt")));
 }
 
 void TFormMainAlphabetTest::framesFollowTheEdits() {
