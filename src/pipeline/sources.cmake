@@ -7,6 +7,7 @@ set(KORVALIN_PIPELINE_SOURCES
   outside_alphabet.h outside_alphabet.cpp
   word_outcome.h word_outcome.cpp
   repair_marks.h repair_marks.cpp
+  block_table.h block_table.cpp
   walkthrough.h walkthrough.cpp
   walkthrough_lines.h walkthrough_lines.cpp
   walkthrough_encoding.cpp walkthrough_decoding.cpp)

@@ -13,6 +13,8 @@
 
 #include "code_kind.h"
 #include "focus_cycle.h"
+#include "form_arbeitsblaetter.h"
+#include "form_block.h"
 #include "form_main.h"
 #include "form_main_accessibility.h"
 #include "form_main_events.h"
@@ -169,6 +171,22 @@ void TFormMain::CreateControls() {
   RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
   FormRechenweg = RechenwegWindow_.get();
   RechenwegFont_ = FormRechenweg->font();
+  Arbeitsblaetter = new QAction(QStringLiteral("Arbeitsbl\u00e4tter"), this);
+  Arbeitsblaetter->setObjectName(QStringLiteral("Arbeitsblaetter"));
+  Arbeitsblaetter->setShortcut(Qt::Key_F8);
+  addAction(Arbeitsblaetter);
+  connect(Arbeitsblaetter, &QAction::triggered, this, &TFormMain::ArbeitsblaetterClick);
+  FormArbeitsblaetter = new TFormArbeitsblaetter(Dialogs_, nullptr, this);
+  ArbeitsblaetterFont_ = FormArbeitsblaetter->font();
+  connect(FormRechenweg, &TFormRechenweg::ArbeitsblaetterRequested, this,
+          &TFormMain::ArbeitsblaetterClick);
+  Blockansicht = new QAction(QStringLiteral("Blockansicht"), this);
+  Blockansicht->setObjectName(QStringLiteral("Blockansicht"));
+  Blockansicht->setShortcut(Qt::Key_F3);
+  addAction(Blockansicht);
+  connect(Blockansicht, &QAction::triggered, this, &TFormMain::BlockansichtClick);
+  BlockWindow_ = std::make_unique<TFormBlock>(Pipeline_);
+  FormBlock = BlockWindow_.get();
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -202,11 +220,18 @@ void TFormMain::CreateKeyboardCommands() {
     return action;
   };
   // Ctrl++ on a German keyboard; Ctrl+= where "+" needs Shift.
+  // Ctrl++ goes no further than the largest step at which the window fits the screen.
   ZoomIn = command({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                   [this] { SetZoomPercent(ZoomedIn(ZoomPercent())); });
+                   [this] {
+                     const int next = ZoomedIn(ZoomPercent());
+                     if (next > ZoomPercent() && next <= LargestFittingStep()) SetZoomPercent(next);
+                   });
   ZoomOut = command({QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                     [this] { SetZoomPercent(ZoomedOut(ZoomPercent())); });
   ZoomReset = command({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoomPercent(100); });
+  Praesentation = command({QKeySequence(Qt::Key_F4)}, [this] { SetPresentationZoom(); });
+  Praesentation->setText(QStringLiteral("Pr\u00e4sentation"));
+  Praesentation->setObjectName(QStringLiteral("Praesentation"));
   NextStep =
       command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
               [this] { BitBtnOk->click(); });

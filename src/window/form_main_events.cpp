@@ -95,6 +95,9 @@ bool TFormMainEvents::MousePress(TTextBox& box, const QObject* watched, const QM
   if (right && focused_by_press == &box) KeepFocusAwayFrom(box);
   MemoEingabeMouseDown(mouse.button());
   if (right) return true;
+  if (!double_click && mouse.button() == Qt::LeftButton && watched == box.viewport()) {
+    View_.ChooseCellAt(box, mouse.position().toPoint());
+  }
   TTextBox* code_words = CodeWordBoxOf(watched);
   if (double_click && mouse.button() == Qt::LeftButton && code_words != nullptr) {
     return View_.OpenRechenwegAt(*code_words, mouse.position().toPoint());

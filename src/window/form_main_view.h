@@ -5,6 +5,9 @@
 
 #include <QObject>
 #include <cstddef>
+#include <optional>
+
+#include "block_table.h"
 
 class QHelpEvent;
 class QPoint;
@@ -39,9 +42,20 @@ class TFormMainView : public QObject {
   // one of them has the focus, else of the first word.
   void OpenRechenwegAtCaret() const;
 
+  // Opens the Blockansicht with the cell of the character at the caret of the focused text box
+  // chosen, where there is one.
+  void OpenBlockAtCaret() const;
+  // Chooses, in an open Blockansicht, the cell of the character under `point` of `box`.
+  void ChooseCellAt(TTextBox& box, const QPoint& point) const;
+  // Highlights the character of the cell at `place` in every box that holds it; no value clears
+  // the highlights.
+  void HighlightCell(std::optional<TCellPlace> place) const;
+
  private:
   void ApplyRepairMarks();
   void ShowInterleavedMarks();
+  // The cell of character `index` of `box`.
+  std::optional<TCellPlace> CellOf(const TTextBox& box, std::size_t index) const;
 
   TFormMain& Form_;
   TInputHint& InputHint_;

@@ -88,12 +88,34 @@ void TTextBox::SetMarks(std::vector<TMarkRange> marks) {
   ShowMarksInView();
 }
 
+int TTextBox::PositionOf(std::size_t index) const {
+  const int length = document()->characterCount() - 1;
+  if (MarkOffsets_.empty()) return static_cast<int>(std::min<std::size_t>(index, length));
+  return MarkOffsets_[std::min(index, MarkOffsets_.size() - 1)];
+}
+
+void TTextBox::SetHighlight(std::optional<std::size_t> index) {
+  Highlight_ = index;
+  if (index) ScrollTo(PositionOf(*index));
+  ShowMarksInView();
+}
+
+void TTextBox::ScrollTo(int position) {
+  const QTextBlock block = document()->findBlock(position);
+  if (!block.isValid() || block.layout() == nullptr) return;
+  // The box scrolls by lines of its layout; the block's own lines count from its first one.
+  const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+  if (!line.isValid()) return;
+  const int target = block.firstLineNumber() + line.lineNumber();
+  QScrollBar* bar = verticalScrollBar();
+  const int visible = std::max(1, viewport()->height() / std::max(1, fontMetrics().height()));
+  if (target < bar->value() || target >= bar->value() + visible)
+    bar->setValue(std::max(0, target - visible / 2));
+}
+
 void TTextBox::ShowMarksInView() {
   const int length = document()->characterCount() - 1;
-  const auto position = [&](std::size_t index) {
-    if (MarkOffsets_.empty()) return static_cast<int>(std::min<std::size_t>(index, length));
-    return MarkOffsets_[std::min(index, MarkOffsets_.size() - 1)];
-  };
+  const auto position = [this](std::size_t index) { return PositionOf(index); };
   const int first = cursorForPosition(QPoint(0, 0)).position();
   const int last =
       cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
@@ -107,6 +129,15 @@ void TTextBox::ShowMarksInView() {
     selection.cursor.setPosition(std::max(start, first));
     selection.cursor.setPosition(std::min(end, length), QTextCursor::KeepAnchor);
     selection.format = MarkFormat(mark.Kind);
+    selections.append(selection);
+  }
+  if (Highlight_ && PositionOf(*Highlight_) < length) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(document());
+    selection.cursor.setPosition(PositionOf(*Highlight_));
+    selection.cursor.setPosition(CharacterEndAt(PositionOf(*Highlight_)), QTextCursor::KeepAnchor);
+    selection.format.setBackground(palette().color(QPalette::Highlight));
+    selection.format.setForeground(palette().color(QPalette::HighlightedText));
     selections.append(selection);
   }
   setExtraSelections(selections);

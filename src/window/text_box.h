@@ -48,6 +48,10 @@ class TTextBox : public QPlainTextEdit {
   // Whether the character under a point of the viewport is marked as outside the alphabet.
   bool OutsideAlphabetAt(QPoint point) const;
 
+  // Highlights character `index` on top of the marks (the cell chosen in the "Blockansicht") and
+  // scrolls it into view; it never moves the caret or the selection. No value: no highlight.
+  void SetHighlight(std::optional<std::size_t> index);
+  std::optional<std::size_t> Highlight() const { return Highlight_; }
   // The number of characters before a position of the text document (which counts a character
   // beyond the Basic Multilingual Plane twice).
   std::size_t CharacterIndexAt(int document_position) const;
@@ -71,6 +75,10 @@ class TTextBox : public QPlainTextEdit {
   std::optional<int> DocumentPositionAt(QPoint point) const;
   void FollowChange(int position, int removed, int added);
   void FrameOutsideAlphabet();
+  // The document position of character `index`, clamped to the end of the text.
+  int PositionOf(std::size_t index) const;
+  // Scrolls so that the character at `position` is in view, without touching the caret.
+  void ScrollTo(int position);
 
   bool OvertypeOnly_ = false;
   std::vector<TMarkRange> Marks_;
@@ -80,6 +88,7 @@ class TTextBox : public QPlainTextEdit {
   bool MarksOutside_ = false;
   std::vector<TTextRun> OutsideRuns_;
   std::size_t OutsideRunsLength_ = 0;  // the length of the text that OutsideRuns_ belong to
+  std::optional<std::size_t> Highlight_;
 };
 
 // A read-only box keeps a caret that the arrow keys move, so that the keyboard reaches every
