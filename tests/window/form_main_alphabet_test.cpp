@@ -499,10 +499,13 @@ void TFormMainAlphabetTest::tooltipOverAPastedCharacter() {
   QVERIFY2(over.contains(Note), qPrintable(over));
   QVERIFY2(!beside.contains(Note), qPrintable(beside));
   if (code_words) {
-    // The code word's own tooltip stays, with the note in it.
+    // The code word's own tooltip stays, with the note in it before the keys it names.
     QVERIFY2(over.startsWith(QStringLiteral("Codewort ")), qPrintable(over));
-    QVERIFY2(over.endsWith(QStringLiteral("\nRechenweg: Doppelklick oder F2")), qPrintable(over));
+    const qsizetype keys = over.indexOf(QStringLiteral("\nRechenweg: Doppelklick oder F2"));
+    QVERIFY2(keys > over.indexOf(Note), qPrintable(over));
     QVERIFY(beside.startsWith(QStringLiteral("Codewort ")));
+    QCOMPARE(over.left(over.indexOf(QStringLiteral("\nDieses Zeichen "))),
+             beside.left(beside.indexOf(QStringLiteral("\nRechenweg: "))));
   } else {
     QCOMPARE(over, Note);
     QCOMPARE(beside, QString());
