@@ -640,7 +640,7 @@ void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
   TFormRechenweg* window = Form_->FormRechenweg;
   const QRect screen = window->screen()->availableGeometry();
   const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-  QCOMPARE(buttons.size(), 9);
+  QCOMPARE(buttons.size(), 10);
   // Once the window has laid itself out for the new font, no row of buttons is wider than the
   // screen, no button is squeezed below its size, and none covers another or the text.
   QTest::qWait(50);
