@@ -28,7 +28,12 @@ TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setUndoRedoEnabled(false);
   setTabChangesFocus(true);
   setFocusPolicy(Qt::ClickFocus);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowMarksInView(); });
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+    ViewKnown_ = false;
+    ShowMarksInView();
+  });
+  // The characters in view, noted by ShowMarksInView, hold until the text changes.
+  connect(this, &QPlainTextEdit::textChanged, this, [this] { ViewKnown_ = false; });
 }
 
 void TTextBox::SetOvertypeOnly(bool locked) {
@@ -80,6 +85,10 @@ int TTextBox::PositionOf(std::size_t index) const {
 }
 
 void TTextBox::SetHighlight(std::optional<std::size_t> index) {
+  // In a longer text every highlight costs Qt the layout of the whole line anew (about 0.15 s
+  // per box at a million characters): such a text shows none.
+  if (document()->characterCount() > HighlightLimit) index.reset();
+  if (index == Highlight_) return;
   Highlight_ = index;
   if (index) ScrollTo(PositionOf(*index));
   ShowMarksInView();
@@ -101,9 +110,13 @@ void TTextBox::ScrollTo(int position) {
 void TTextBox::ShowMarksInView() {
   const int length = document()->characterCount() - 1;
   const auto position = [this](std::size_t index) { return PositionOf(index); };
-  const int first = cursorForPosition(QPoint(0, 0)).position();
-  const int last =
-      cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
+  if (!ViewKnown_) {
+    ViewFirst_ = cursorForPosition(QPoint(0, 0)).position();
+    ViewLast_ = cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
+    ViewKnown_ = true;
+  }
+  const int first = ViewFirst_;
+  const int last = ViewLast_;
   QList<QTextEdit::ExtraSelection> selections;
   for (const TMarkRange& mark : Marks_) {
     const int start = position(mark.Start);
@@ -116,7 +129,9 @@ void TTextBox::ShowMarksInView() {
     selection.format = MarkFormat(mark.Kind);
     selections.append(selection);
   }
-  if (Highlight_ && PositionOf(*Highlight_) < length) {
+  // Like the marks, only where it is in view: a selection elsewhere costs its line's layout.
+  if (Highlight_ && PositionOf(*Highlight_) < length && PositionOf(*Highlight_) >= first &&
+      PositionOf(*Highlight_) <= last) {
     QTextEdit::ExtraSelection selection;
     selection.cursor = QTextCursor(document());
     selection.cursor.setPosition(PositionOf(*Highlight_));
@@ -130,6 +145,7 @@ void TTextBox::ShowMarksInView() {
 
 void TTextBox::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
+  ViewKnown_ = false;
   ShowMarksInView();
 }
 

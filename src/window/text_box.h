@@ -36,6 +36,8 @@ class TTextBox : public QPlainTextEdit {
   void SetMarks(std::vector<TMarkRange> marks);
   // Highlights character `index` on top of the marks (the cell chosen in the "Blockansicht") and
   // scrolls it into view; it never moves the caret or the selection. No value: no highlight.
+  // A text longer than HighlightLimit characters shows no highlight.
+  static constexpr int HighlightLimit = 100'000;
   void SetHighlight(std::optional<std::size_t> index);
   std::optional<std::size_t> Highlight() const { return Highlight_; }
   // The number of characters before a position of the text document (which counts a character
@@ -67,6 +69,10 @@ class TTextBox : public QPlainTextEdit {
   // characters beyond the Basic Multilingual Plane (otherwise both counts agree).
   std::vector<int> MarkOffsets_;
   std::optional<std::size_t> Highlight_;
+  // The document positions in view when the marks were last shown, while still true.
+  int ViewFirst_ = 0;
+  int ViewLast_ = 0;
+  bool ViewKnown_ = false;
 };
 
 // A read-only box keeps a caret that the arrow keys move, so that the keyboard reaches every
