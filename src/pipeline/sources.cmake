@@ -4,6 +4,7 @@ set(KORVALIN_PIPELINE_SOURCES
   read_columns.h read_columns.cpp
   pipeline.h pipeline.cpp
   input_rules.h input_rules.cpp
+  outside_alphabet.h outside_alphabet.cpp
   word_outcome.h word_outcome.cpp
   repair_marks.h repair_marks.cpp
   block_table.h block_table.cpp

@@ -45,6 +45,8 @@ void NameControlsForScreenReaders(TFormMain& form) {
   Describe(form.LabelHinweis,
            QStringLiteral("Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden"),
            QStringLiteral("Hinweis zum Textfeld Interleaving"));
+  // Its name is the hint itself.
+  Describe(form.LabelEingabeHinweis, QString(), QStringLiteral("Hinweis zum Textfeld Eingabe"));
   Describe(form.GroupBox, QStringLiteral("Code"),
            QStringLiteral("Welcher Code den n\u00e4chsten Lauf sch\u00fctzt"));
   const auto description = [](TCodeKind kind) {

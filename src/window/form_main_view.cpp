@@ -13,6 +13,8 @@
 #include "form_block.h"
 #include "form_main.h"
 #include "form_rechenweg.h"
+#include "input_hint.h"
+#include "outside_alphabet.h"
 #include "repair_marks.h"
 #include "text_box.h"
 #include "walkthrough.h"
@@ -31,7 +33,12 @@ TWalkKind WalkKindOf(const TFormMain& form, const TTextBox& box) {
 
 }  // namespace
 
-TFormMainView::TFormMainView(TFormMain& form) : Form_(form) {
+TFormMainView::TFormMainView(TFormMain& form, TInputHint& input_hint)
+    : Form_(form), InputHint_(input_hint) {
+  for (TTextBox* box : {Form_.MemoEingabe, Form_.MemoRSC, Form_.MemoInterLeaving,
+                        Form_.MemoReInterleaving, Form_.MemoAusgabe}) {
+    box->SetMarksOutsideAlphabet(true);
+  }
   // Overtyped characters are marked while the user types.
   connect(Form_.MemoInterLeaving, &QPlainTextEdit::textChanged, this,
           [this] { ShowInterleavedMarks(); });
@@ -60,6 +67,10 @@ void TFormMainView::ApplyWindowState() {
   Form_.MemoInterLeaving->SetOvertypeOnly(pipeline.InterleavedEditable());
   Form_.GroupBox->setEnabled(pipeline.ModeGroupEnabled());
   ApplyRepairMarks();
+  // Only an encoding leads to this stage.
+  if (pipeline.Stage() == TStage::Interleave) {
+    InputHint_.Encoded(CountOutsideAlphabet(pipeline.InputText()));
+  }
   if (Form_.FormRechenweg->isVisible()) Form_.FormRechenweg->Refresh();
   // A hidden Blockansicht takes the run when it is shown.
   if (Form_.FormBlock->isVisible()) Form_.FormBlock->Refresh();
@@ -97,10 +108,18 @@ bool TFormMainView::ShowCodeWordToolTip(TTextBox& box, const QHelpEvent& event) 
     return true;
   }
   const TCodingPipeline& pipeline = Form_.Pipeline();
-  QToolTip::showText(event.globalPos(),
-                     ToQString(DescribeCodeWord(pipeline, pipeline.CodeWordOf(*index))) +
-                         QStringLiteral("\nRechenweg: Doppelklick oder F2\nBlockansicht: F3"),
+  QString text = ToQString(DescribeCodeWord(pipeline, pipeline.CodeWordOf(*index)));
+  if (box.OutsideAlphabetAt(event.pos())) {
+    text += QStringLiteral("\nDieses Zeichen ") + ToQString(std::u32string(OutsideAlphabetNote));
+  }
+  QToolTip::showText(event.globalPos(), text + QStringLiteral("\nRechenweg: Doppelklick oder F2\nBlockansicht: F3"),
                      &box);
+  return true;
+}
+
+bool TFormMainView::ShowOutsideAlphabetToolTip(TTextBox& box, const QHelpEvent& event) const {
+  if (!box.OutsideAlphabetAt(event.pos())) return false;
+  QToolTip::showText(event.globalPos(), ToQString(std::u32string(OutsideAlphabetNote)), &box);
   return true;
 }
 

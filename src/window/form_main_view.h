@@ -15,20 +15,26 @@ class QPoint;
 namespace korvalin {
 
 class TFormMain;
+class TInputHint;
 class TTextBox;
 
 class TFormMainView : public QObject {
  public:
-  // `form` must have its controls and outlive the view.
-  explicit TFormMainView(TFormMain& form);
+  // `form` must have its controls and, like `input_hint`, outlive the view. Marks the characters
+  // outside the alphabet in the five text boxes from now on.
+  TFormMainView(TFormMain& form, TInputHint& input_hint);
 
   // Shows the pipeline's texts, the stage button's caption, the hint, which boxes take input,
-  // the marks, and moves the focus where the stage wants it; an open Rechenweg follows.
+  // the marks, and moves the focus where the stage wants it; an open Rechenweg follows. After an
+  // encoding, the hint beside the input box counts the characters outside the alphabet.
   void ApplyWindowState();
 
   // The tooltip over the character under the event's point of `box` (a code-word box); hides
   // any tooltip behind the end of the text. Always handles the event.
   bool ShowCodeWordToolTip(TTextBox& box, const QHelpEvent& event) const;
+  // The tooltip over a character outside the alphabet in `box`; false elsewhere, where the box's
+  // own handling goes on.
+  bool ShowOutsideAlphabetToolTip(TTextBox& box, const QHelpEvent& event) const;
   // Opens the Rechenweg for the code word under `point` of `box` (a code-word box); false when
   // no character is there.
   bool OpenRechenwegAt(TTextBox& box, const QPoint& point) const;
@@ -52,6 +58,7 @@ class TFormMainView : public QObject {
   std::optional<TCellPlace> CellOf(const TTextBox& box, std::size_t index) const;
 
   TFormMain& Form_;
+  TInputHint& InputHint_;
 };
 
 }  // namespace korvalin

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
@@ -550,6 +551,8 @@ void TFormRechenwegTest::screenReadersHearEveryControl_data() {
       QStringLiteral("Alt+C"));
   row("BitBtnDecodierung", QAccessible::CheckBox, QStringLiteral("Decodierung"),
       QStringLiteral("Alt+D"));
+  row("CheckSelbst", QAccessible::CheckBox, QStringLiteral("Selbst rechnen"),
+      QStringLiteral("Alt+S"));
   row("BitBtnKopieren", QAccessible::Button, QStringLiteral("Kopieren"), QStringLiteral("Alt+I"));
   row("BitBtnDrucken", QAccessible::Button, QStringLiteral("Drucken"), QStringLiteral("Alt+U"));
   row("BitBtnPdf", QAccessible::Button, QStringLiteral("Als PDF speichern"),
@@ -602,11 +605,12 @@ void TFormRechenwegTest::tabReachesEveryControl() {
   QApplication::setActiveWindow(window);
   QVERIFY(QTest::qWaitForWindowActive(window));
   QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
-  const QList<QWidget*> order = {window->BitBtnVoriges,    window->BitBtnNaechstes,
-                                 window->BitBtnCodierung,  window->BitBtnDecodierung,
-                                 window->BitBtnBlock,      window->BitBtnKopieren,
-                                 window->BitBtnDrucken,    window->BitBtnPdf,
-                                 window->BitBtnSchliessen, window->TextRechenweg};
+  const QList<QWidget*> order = {window->BitBtnVoriges,     window->BitBtnNaechstes,
+                                 window->BitBtnCodierung,   window->BitBtnDecodierung,
+                                 window->BitBtnBlock,       window->BitBtnArbeitsblaetter,
+                                 window->BitBtnKopieren,    window->BitBtnDrucken,
+                                 window->BitBtnPdf,         window->BitBtnSchliessen,
+                                 window->CheckSelbst,       window->TextRechenweg};
   for (QWidget* expected : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
