@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "block_model.h"
 #include "dialogs.h"
 #include "form_block.h"
 #include "form_main.h"

@@ -110,6 +110,10 @@ std::pair<int, int> TTextBox::PositionsInView() const {
 }
 
 void TTextBox::SetHighlight(std::optional<std::size_t> index) {
+  // In a longer text every highlight costs Qt the layout of the whole line anew (about 0.15 s
+  // per box at a million characters): such a text shows none.
+  if (document()->characterCount() > HighlightLimit) index.reset();
+  if (index == Highlight_) return;
   Highlight_ = index;
   if (index) ScrollTo(PositionOf(*index));
   ShowMarksInView();
@@ -131,9 +135,17 @@ void TTextBox::ScrollTo(int position) {
 void TTextBox::ShowMarksInView() {
   const int length = document()->characterCount() - 1;
   const auto position = [this](std::size_t index) { return PositionOf(index); };
-  const int first = cursorForPosition(QPoint(0, 0)).position();
-  const int last =
-      cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
+  // Finding the characters in view costs the layout of a long line: they are found again only
+  // when the text, the scroll position, the size or the font has changed since.
+  const TView view{document()->revision(), verticalScrollBar()->value(), viewport()->size(),
+                   font()};
+  if (View_ != view) {
+    ViewFirst_ = cursorForPosition(QPoint(0, 0)).position();
+    ViewLast_ = cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
+    View_ = view;
+  }
+  const int first = ViewFirst_;
+  const int last = ViewLast_;
   QList<QTextEdit::ExtraSelection> selections;
   for (const TMarkRange& mark : Marks_) {
     const int start = position(mark.Start);
@@ -146,7 +158,9 @@ void TTextBox::ShowMarksInView() {
     selection.format = MarkFormat(mark.Kind);
     selections.append(selection);
   }
-  if (Highlight_ && PositionOf(*Highlight_) < length) {
+  // Like the marks, only where it is in view: a selection elsewhere costs its line's layout.
+  if (Highlight_ && PositionOf(*Highlight_) < length && PositionOf(*Highlight_) >= first &&
+      PositionOf(*Highlight_) <= last) {
     QTextEdit::ExtraSelection selection;
     selection.cursor = QTextCursor(document());
     selection.cursor.setPosition(PositionOf(*Highlight_));

@@ -53,6 +53,8 @@ class TTextBox : public QPlainTextEdit {
 
   // Highlights character `index` on top of the marks (the cell chosen in the "Blockansicht") and
   // scrolls it into view; it never moves the caret or the selection. No value: no highlight.
+  // A text longer than HighlightLimit characters shows no highlight.
+  static constexpr int HighlightLimit = 100'000;
   void SetHighlight(std::optional<std::size_t> index);
   std::optional<std::size_t> Highlight() const { return Highlight_; }
   // The number of characters before a position of the text document (which counts a character
@@ -96,6 +98,18 @@ class TTextBox : public QPlainTextEdit {
   std::vector<TTextRun> OutsideRuns_;
   std::size_t OutsideRunsLength_ = 0;  // the length of the text that OutsideRuns_ belong to
   std::optional<std::size_t> Highlight_;
+  // The document positions in view when the marks were last shown.
+  int ViewFirst_ = 0;
+  int ViewLast_ = 0;
+  // What the characters in view were found for.
+  struct TView {
+    int Revision = 0;
+    int Scroll = 0;
+    QSize Viewport;
+    QFont Font;
+    bool operator==(const TView&) const = default;
+  };
+  std::optional<TView> View_;
 };
 
 // A read-only box keeps a caret that the arrow keys move, so that the keyboard reaches every
