@@ -112,20 +112,26 @@ void TFormRechenweg::CreateControls() {
   word_buttons->addStretch();
   auto* output_buttons = new QHBoxLayout;
   output_buttons->addStretch();
-  for (QPushButton* button :
-       {BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
+  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
     output_buttons->addWidget(button);
   ButtonGroups_ = new QBoxLayout(QBoxLayout::LeftToRight);
   ButtonGroups_->addLayout(word_buttons);
   ButtonGroups_->addLayout(output_buttons);
+  // The worksheets are about tasks of every word, not this one: their button stands apart, above
+  // the text, which also keeps the row below as narrow as it was.
+  auto* class_set_row = new QHBoxLayout;
+  class_set_row->addStretch();
+  class_set_row->addWidget(BitBtnArbeitsblaetter);
   auto* layout = new QVBoxLayout(this);
+  layout->addLayout(class_set_row);
   layout->addWidget(TextRechenweg, 1);
   layout->addLayout(ButtonGroups_);
-  // Tab goes from the text through the buttons from left to right, as they stand.
+  // Tab goes from the text through the buttons from left to right, as they stand, and then to
+  // the button above the text.
   QWidget* previous = TextRechenweg;
   for (QWidget* next : std::initializer_list<QWidget*>{
-           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung,
-           BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
+           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnKopieren,
+           BitBtnDrucken, BitBtnPdf, BitBtnSchliessen, BitBtnArbeitsblaetter}) {
     setTabOrder(previous, next);
     previous = next;
   }

@@ -604,7 +604,8 @@ void TFormRechenwegTest::tabReachesEveryControl() {
   const QList<QWidget*> order = {
       window->BitBtnVoriges,     window->BitBtnNaechstes,  window->BitBtnCodierung,
       window->BitBtnDecodierung, window->BitBtnKopieren,   window->BitBtnDrucken,
-      window->BitBtnPdf,         window->BitBtnSchliessen, window->TextRechenweg};
+      window->BitBtnPdf,         window->BitBtnSchliessen, window->BitBtnArbeitsblaetter,
+      window->TextRechenweg};
   for (QWidget* expected : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
@@ -634,7 +635,7 @@ void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
   TFormRechenweg* window = Form_->FormRechenweg;
   const QRect screen = window->screen()->availableGeometry();
   const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-  QCOMPARE(buttons.size(), 8);
+  QCOMPARE(buttons.size(), 9);
   // Once the window has laid itself out for the new font, no row of buttons is wider than the
   // screen, no button is squeezed below its size, and none covers another or the text.
   QTest::qWait(50);
@@ -652,11 +653,15 @@ void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
       if (other != button) QVERIFY(!button->geometry().intersects(other->geometry()));
     }
   }
-  // At 100 % the buttons stand in one row, as they always have.
+  // At 100 % the buttons below the text stand in one row, as they always have; the one for
+  // worksheets stands above the text.
   if (percent == 100) {
-    for (QPushButton* button : buttons)
-      QCOMPARE(button->y(), window->BitBtnVoriges->y());
+    for (QPushButton* button : buttons) {
+      if (button != window->BitBtnArbeitsblaetter)
+        QCOMPARE(button->y(), window->BitBtnVoriges->y());
+    }
   }
+  QVERIFY(window->BitBtnArbeitsblaetter->geometry().bottom() < text.top());
 }
 
 }  // namespace korvalin
