@@ -69,7 +69,7 @@ void AddLocatorValues(const TDecodeTrace& trace, TTask& task) {
   const TLocatorTrace& t = trace.Locator;
   if (t.OnePosition) {
     task.Answers.push_back(NumberAnswer("Fehlerstelle p", t.OnePosition->Quotient));
-    if (trace.Report.LocatedCount == 1 && trace.Report.Located[0].Pos < 12)
+    if (trace.Report.LocatedCount == 1 && trace.Report.Located[0].Pos < TRSC::CodeLength)
       task.Answers.push_back(NumberAnswer("Fehlerwert e", trace.Report.Located[0].Mag));
     return;
   }
