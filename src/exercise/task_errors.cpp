@@ -206,6 +206,9 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
     if (level >= 3 && (trace.Report.Verdict == TDecodeVerdict::Clean ||
                        trace.Report.Corrected() != want_miscorrection))
       continue;
+    // A word the student types loses a blank at either end, so the wrong data word the decoder
+    // makes must not have one there.
+    if (trace.Data.front() == U' ' || trace.Data.back() == U' ') continue;
 
     TTask task;
     task.Kind = TTaskKind::Zweifehler;
