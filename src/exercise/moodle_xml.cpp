@@ -79,11 +79,14 @@ std::string QuestionHtml(const TTask& task) {
   return html + "</p>";
 }
 
+// The working as the general feedback, shown after the attempt. The cells of a table line are
+// separated by tabs, which HTML would fold into one blank: they become wide spaces.
 std::string WorkingHtml(const TTask& task) {
   std::string html = "<p>";
   for (std::size_t i = 0; i < task.Working.size(); ++i) {
     if (i > 0) html += "<br>\n";
-    html += XmlEscaped(task.Working[i]);
+    for (const char ch : XmlEscaped(task.Working[i]))
+      html += ch == '\t' ? std::string("&emsp;") : std::string(1, ch);
   }
   return html + "</p>";
 }

@@ -53,6 +53,19 @@ std::string_view TaskKindName(TTaskKind kind) {
   return KindNames.at(static_cast<std::size_t>(kind));
 }
 
+std::string_view TaskKindTitle(TTaskKind kind) {
+  constexpr std::array<std::string_view, AllTaskKinds.size()> titles = {
+      "Pr\xC3\xBC"
+      "fzeichen berechnen",
+      "Einen Fehler korrigieren", "Zwei Fehler korrigieren", "B\xC3\xBCndelfehler und Interleaving",
+      "Rechnen in GF(31)"};
+  return titles.at(static_cast<std::size_t>(kind));
+}
+
+int TaskLevels(TTaskKind kind) {
+  return kind == TTaskKind::Zweifehler ? 3 : 2;
+}
+
 std::optional<TTaskKind> TaskKindFromName(std::string_view name) {
   for (const TTaskKind kind : AllTaskKinds)
     if (TaskKindName(kind) == name) return kind;
@@ -71,13 +84,15 @@ std::vector<std::vector<TTask>> MakeClassSet(const TClassSetRequest& request) {
   std::map<TTaskKind, std::set<std::string>> given_of_kind;
   for (const TTaskKind kind : kinds) {
     std::set<std::string>& given = given_of_kind[kind];
+    // A kind with two levels gives at level 3 exactly its tasks of level 2.
+    const int drawn = std::min(level, TaskLevels(kind));
     for (int sheet = 1; sheet <= copies; ++sheet) {
       std::optional<TTask> chosen;
       for (std::uint64_t attempt = 0; attempt < FreshTaskAttempts && !chosen; ++attempt) {
-        TTask task = Draw(kind, level, DrawSeed(request.Seed, kind, level, sheet, attempt));
+        TTask task = Draw(kind, drawn, DrawSeed(request.Seed, kind, drawn, sheet, attempt));
         if (!given.contains(task.Statement)) chosen = std::move(task);
       }
-      if (!chosen) chosen = Draw(kind, level, DrawSeed(request.Seed, kind, level, sheet, 0));
+      if (!chosen) chosen = Draw(kind, drawn, DrawSeed(request.Seed, kind, drawn, sheet, 0));
       given.insert(chosen->Statement);
       chosen->Level = level;
       chosen->Seed = request.Seed;

@@ -72,7 +72,7 @@ TTask MakeBuendelTask(TTaskRandom& random, int level) {
 
   TTask task;
   task.Kind = TTaskKind::Buendel;
-  task.Title = "B\xC3\xBCndelfehler und Interleaving";
+  task.Title = std::string(TaskKindTitle(TTaskKind::Buendel));
   task.CodeName = CodeNameOf(code);
   task.Statement =
       "Der Text " + InQuotes(text) + " (" + Number(static_cast<std::int64_t>(text.size())) +

@@ -8,6 +8,7 @@
 #include "task_text.h"
 #include "task_words.h"
 #include "task_working.h"
+#include "word_outcome.h"
 
 namespace korvalin::detail {
 
@@ -16,20 +17,6 @@ namespace {
 // How often a generator draws before it gives up; far more than any kind needs (a test draws
 // every kind and level for many seeds).
 constexpr int DrawLimit = 10000;
-
-// A word as a task shows it: blanks as open boxes, so that none is lost at either end.
-std::string Shown(std::u32string_view word) {
-  std::u32string shown;
-  for (const char32_t ch : word)
-    shown += ShownCharacter(ch);
-  return InQuotes(shown);
-}
-
-std::string BlankNote(std::u32string_view word) {
-  return word.find(U' ') == std::u32string_view::npos
-             ? std::string()
-             : " (\xE2\x90\xA3 steht f\xC3\xBCr das Leerzeichen)";
-}
 
 // `word` with `value` added to the symbol at each of `positions`.
 std::u32string Damaged(std::u32string word, const std::vector<std::int32_t>& positions,
@@ -82,7 +69,7 @@ void AddLocatorValues(const TDecodeTrace& trace, TTask& task) {
   const TLocatorTrace& t = trace.Locator;
   if (t.OnePosition) {
     task.Answers.push_back(NumberAnswer("Fehlerstelle p", t.OnePosition->Quotient));
-    if (trace.Report.LocatedCount == 1 && trace.Report.Located[0].Pos < 12)
+    if (trace.Report.LocatedCount == 1 && trace.Report.Located[0].Pos < TRSC::CodeLength)
       task.Answers.push_back(NumberAnswer("Fehlerwert e", trace.Report.Located[0].Mag));
     return;
   }
@@ -121,10 +108,10 @@ TTask MakeEinfehlerTask(TTaskRandom& random, int level) {
 
     TTask task;
     task.Kind = TTaskKind::Einfehler;
-    task.Title = "Einen Fehler korrigieren";
+    task.Title = std::string(TaskKindTitle(TTaskKind::Einfehler));
     task.CodeName = CodeNameOf(code);
-    task.Statement = "Ein Codewort der " + task.CodeName + " kam als " + Shown(received) + " an" +
-                     BlankNote(received) +
+    task.Statement = "Ein Codewort der " + task.CodeName + " kam als " + ShownWord(received) +
+                     " an" + BlankNote(received) +
                      "; genau ein Zeichen ist falsch. Berechne die Syndrome, die Stelle des "
                      "Fehlers (die Stellen z\xC3\xA4hlen ab 0), den Fehlerwert und das gesendete "
                      "Datenwort.";
@@ -173,6 +160,24 @@ std::string Reason(TDecodeVerdict verdict) {
   }
 }
 
+// The short answers of a three-error task, said once more with the reason behind them.
+std::string Summary(const TDecodeTrace& trace) {
+  const std::string more =
+      "Drei Fehler sind mehr, als der Code korrigiert; der Decoder sieht nur die Syndrome";
+  if (trace.Report.Corrected())
+    return more + " und findet " +
+           (trace.Report.LocatedCount == 1 ? "einen Fehler" : "zwei Fehler") +
+           ", die zu ihnen passen. Er \xC3\xA4ndert das Wort, aber nicht in das gesendete: "
+           "Ergebnis \xE2\x80\x9E"
+           "falsch\xE2\x80\x9C.";
+  return more + ", und zu ihnen passen nicht ein oder zwei Fehler im Wort (" +
+         Utf8(ReasonWords(trace.Report.Verdict)) +
+         "). Er l\xC3\xA4sst das Wort, wie es ist: Ergebnis "
+         "\xE2\x80\x9Eunkorrigierbar\xE2\x80\x9C, "
+         "Grund \xE2\x80\x9E" +
+         Reason(trace.Report.Verdict) + "\xE2\x80\x9C.";
+}
+
 }  // namespace
 
 TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
@@ -196,7 +201,14 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
     const std::u32string received = Damaged(sent, positions, values);
     const TDecodeTrace trace = rs.TraceDecode(received);
     if (level < 3 && (trace.Report.Case != want || !ShowsEverything(trace, data))) continue;
-    if (level >= 3 && trace.Report.Corrected() != want_miscorrection) continue;
+    // Three errors whose syndromes S0 and S1 both vanish pass unseen: the decoder neither changes
+    // nor rejects the word, and the task is about what it does with words it acts on.
+    if (level >= 3 && (trace.Report.Verdict == TDecodeVerdict::Clean ||
+                       trace.Report.Corrected() != want_miscorrection))
+      continue;
+    // A word the student types loses a blank at either end, so the wrong data word the decoder
+    // makes must not have one there.
+    if (trace.Data.front() == U' ' || trace.Data.back() == U' ') continue;
 
     TTask task;
     task.Kind = TTaskKind::Zweifehler;
@@ -205,9 +217,9 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
     task.NeedsSquares = true;
     AddSyndromes(trace.Report, task);
     if (level < 3) {
-      task.Title = "Zwei Fehler korrigieren";
-      task.Statement = "Ein Codewort der " + task.CodeName + " kam als " + Shown(received) + " an" +
-                       BlankNote(received) +
+      task.Title = std::string(TaskKindTitle(TTaskKind::Zweifehler));
+      task.Statement = "Ein Codewort der " + task.CodeName + " kam als " + ShownWord(received) +
+                       " an" + BlankNote(received) +
                        "; genau zwei Zeichen sind falsch. Berechne die Syndrome, den Fall der "
                        "Entscheidungstabelle und die Werte des Falls, die Fehlerstellen (ab 0 "
                        "gez\xC3\xA4hlt), die Fehlerwerte und das gesendete Datenwort.";
@@ -217,9 +229,9 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
     } else {
       task.Title = "Drei Fehler: was tut der Decoder?";
       task.Statement =
-          "Gesendet wurde das Datenwort " + Shown(data) + " mit der " + task.CodeName +
-          "; sein Codewort kam mit drei falschen Zeichen als " + Shown(received) + " an" +
-          BlankNote(received) +
+          "Gesendet wurde das Datenwort " + ShownWord(data) + " mit der " + task.CodeName +
+          "; sein Codewort kam mit drei falschen Zeichen als " + ShownWord(received) + " an" +
+          BlankNote(std::u32string(data) + received) +
           ". Decodiere es Schritt f\xC3\xBCr Schritt wie der Decoder und sage, was passiert und "
           "warum.";
       task.Answers.push_back(
@@ -237,6 +249,7 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
       }
     }
     task.Working = WorkingLines(DecodingWalk(code, data, received));
+    if (level >= 3) task.Working.push_back(Summary(trace));
     return task;
   }
   throw std::logic_error("no double-error task found");

@@ -81,7 +81,7 @@ void AddSquareRoot(TTaskRandom& random, TTask& task) {
 TTask MakeGf31Task(TTaskRandom& random, int level) {
   TTask task;
   task.Kind = TTaskKind::Gf31;
-  task.Title = "Rechnen in GF(31)";
+  task.Title = std::string(TaskKindTitle(TTaskKind::Gf31));
   if (level <= 1) {
     task.Statement = "Rechne in GF(31), also modulo 31: Berechne das Inverse und den Quotienten.";
     AddInverse(random, task);

@@ -30,6 +30,10 @@ auto Pick(TTaskRandom& random, const List& list) -> decltype(list[0]) {
 std::string CodeNameOf(TCodeKind code);
 // A word in German quotes „…“, UTF-8.
 std::string InQuotes(std::u32string_view word);
+// A given word in German quotes, its blanks shown as open boxes so that none is lost at either
+// end; BlankNote says what the box means, when `words` hold a blank.
+std::string ShownWord(std::u32string_view word);
+std::string BlankNote(std::u32string_view words);
 // An answer.
 TTaskAnswer NumberAnswer(std::string question, std::int64_t value);
 TTaskAnswer WordAnswer(std::string question, std::string value);

@@ -24,16 +24,14 @@ TTask MakePruefzeichenTask(TTaskRandom& random, int level) {
 
   TTask task;
   task.Kind = TTaskKind::Pruefzeichen;
-  task.Title =
-      "Pr\xC3\xBC"
-      "fzeichen berechnen";
+  task.Title = std::string(TaskKindTitle(TTaskKind::Pruefzeichen));
   task.CodeName = CodeNameOf(code);
   const std::size_t checks = trace.Checks.size();
   task.Statement = "Berechne mit der " + task.CodeName + " die " +
                    Number(static_cast<int>(checks)) +
                    " Pr\xC3\xBC"
                    "fzeichen des Datenworts " +
-                   InQuotes(data) +
+                   ShownWord(data) + BlankNote(data) +
                    ": zuerst die Datensummen, dann die Pr\xC3\xBC"
                    "fzeichen als Zahlen.";
   for (std::size_t k = 0; k < trace.DataSums.size(); ++k)
