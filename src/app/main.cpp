@@ -14,6 +14,7 @@
 #include "command_line.h"
 #include "dialogs.h"
 #include "form_main.h"
+#include "qt_translations.h"
 #include "shell.h"
 #include "unit_about.h"
 #include "zoom_memory.h"
@@ -70,6 +71,12 @@ int main(int argc, char* argv[]) {
   // The window's font is "MS Sans Serif"; Linux has no such font, and Liberation Sans has the
   // metrics the layout was drawn with.
   QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+  // Before the first window: Qt's own dialogs and buttons speak German, as the program does.
+  if (!korvalin::InstallGermanQtTranslations(application)) {
+    std::fputs(
+        "Qt's German translations (qtbase_de.qm) are missing: Qt's own dialogs stay English\n",
+        stderr);
+  }
 
   korvalin::TMessageBoxDialogs dialogs;
   korvalin::TDesktopShell shell;

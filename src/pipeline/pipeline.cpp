@@ -111,6 +111,7 @@ void TCodingPipeline::ClearResults() {
 }
 
 void TCodingPipeline::EncodeStage() {
+  ++RunNumber_;
   RunCode_ = Code_;
   const std::size_t data_length = RunDataLength();
   const std::size_t remainder = InputText_.size() % data_length;

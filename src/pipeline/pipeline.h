@@ -58,6 +58,9 @@ class TCodingPipeline {
   // What the last decoding counted: words corrected with one and with two errors, and words
   // found not correctable. All 0 until the first decoding after Start.
   const TDecodeCounts& Counts() const { return Counts_; }
+  // How many runs have started (each "Codieren" starts one), so that a view can tell a new run
+  // from the same one.
+  std::uint64_t RunNumber() const { return RunNumber_; }
 
   // The window state, which follows from the stage alone.
   // The stage button's caption: the step it performs next.
@@ -109,6 +112,7 @@ class TCodingPipeline {
   TCodeKind Code_ = TCodeKind::DoubleError;
   TCodeKind RunCode_ = TCodeKind::DoubleError;
   std::int32_t PadCount_ = 0;
+  std::uint64_t RunNumber_ = 0;
   TDecodeCounts Counts_;
   TFocusTarget FocusTarget_ = TFocusTarget::ftInput;
   std::vector<TWordReport> WordReports_;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QEvent>
@@ -17,6 +18,8 @@
 
 #include "dialogs.h"
 #include "form_rechenweg_accessibility.h"
+#include "screen_fit.h"
+#include "practice_panel.h"
 
 namespace korvalin {
 
@@ -97,41 +100,50 @@ void TFormRechenweg::CreateControls() {
                              QStringLiteral("Den Rechenweg drucken (Alt+U)"));
   BitBtnPdf = MakeButton(this, QStringLiteral("Als &PDF speichern..."), "BitBtnPdf",
                          QStringLiteral("Den Rechenweg als PDF-Datei speichern (Alt+P)"));
-  BitBtnSchliessen = MakeButton(this, QStringLiteral("&Schlie\u00dfen"), "BitBtnSchliessen",
-                                QStringLiteral("Das Fenster schlie\u00dfen (Alt+S, Esc)"));
+  BitBtnSchliessen = MakeButton(this, QStringLiteral("Sch&lie\u00dfen"), "BitBtnSchliessen",
+                                QStringLiteral("Das Fenster schlie\u00dfen (Alt+L, Esc)"));
   BitBtnArbeitsblaetter =
-      MakeButton(this, QStringLiteral("Ar&beitsbl\u00e4tter..."), "BitBtnArbeitsblaetter",
+      MakeButton(this, QStringLiteral("&Arbeitsbl\u00e4tter..."), "BitBtnArbeitsblaetter",
                  QStringLiteral("Arbeitsbl\u00e4tter mit eigenen Aufgaben f\u00fcr jeden "
-                                "Sch\u00fcler schreiben (Alt+B, F8 im Hauptfenster)"));
+                                "Sch\u00fcler schreiben (Alt+A, F8 im Hauptfenster)"));
+  BitBtnBlock = MakeButton(
+      this, QStringLiteral("&Blockansicht"), "BitBtnBlock",
+      QStringLiteral("Alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
   for (QPushButton* button : {BitBtnCodierung, BitBtnDecodierung})
     button->setCheckable(true);
+  // A switch above the text rather than a tenth button in the row below, which must fit the
+  // screen at every zoom.
+  CheckSelbst = new QCheckBox(QStringLiteral("&Selbst rechnen"), this);
+  CheckSelbst->setObjectName(QStringLiteral("CheckSelbst"));
+  CheckSelbst->setToolTip(
+      QStringLiteral("Jede Zahl des Rechenwegs selbst rechnen und pr\u00fcfen lassen (Alt+S)"));
+  PracticePanel = new TPracticePanel(this);
+  PracticePanel->hide();
 
   auto* word_buttons = new QHBoxLayout;
-  for (QPushButton* button : {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung})
+  for (QPushButton* button :
+       {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnBlock})
     word_buttons->addWidget(button);
   word_buttons->addStretch();
   auto* output_buttons = new QHBoxLayout;
   output_buttons->addStretch();
-  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
+  for (QPushButton* button :
+       {BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
     output_buttons->addWidget(button);
   ButtonGroups_ = new QBoxLayout(QBoxLayout::LeftToRight);
   ButtonGroups_->addLayout(word_buttons);
   ButtonGroups_->addLayout(output_buttons);
-  // The worksheets are about tasks of every word, not this one: their button stands apart, above
-  // the text, which also keeps the row below as narrow as it was.
-  auto* class_set_row = new QHBoxLayout;
-  class_set_row->addStretch();
-  class_set_row->addWidget(BitBtnArbeitsblaetter);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(class_set_row);
+  layout->addWidget(CheckSelbst);
   layout->addWidget(TextRechenweg, 1);
+  layout->addWidget(PracticePanel, 1);
   layout->addLayout(ButtonGroups_);
-  // Tab goes from the text through the buttons from left to right, as they stand, and then to
-  // the button above the text.
-  QWidget* previous = TextRechenweg;
+  // Tab goes from the text through the buttons from left to right, as they stand.
+  QWidget* previous = CheckSelbst;
   for (QWidget* next : std::initializer_list<QWidget*>{
-           BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnKopieren,
-           BitBtnDrucken, BitBtnPdf, BitBtnSchliessen, BitBtnArbeitsblaetter}) {
+           TextRechenweg, BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung,
+           BitBtnBlock, BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf,
+           BitBtnSchliessen}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -141,12 +153,15 @@ void TFormRechenweg::CreateControls() {
   connect(BitBtnNaechstes, &QPushButton::clicked, this, &TFormRechenweg::NextWord);
   connect(BitBtnCodierung, &QPushButton::clicked, this, &TFormRechenweg::ShowEncoding);
   connect(BitBtnDecodierung, &QPushButton::clicked, this, &TFormRechenweg::ShowDecoding);
+  connect(CheckSelbst, &QCheckBox::toggled, this, &TFormRechenweg::SetPractice);
   connect(BitBtnKopieren, &QPushButton::clicked, this, &TFormRechenweg::CopyText);
   connect(BitBtnDrucken, &QPushButton::clicked, this, &TFormRechenweg::PrintText);
   connect(BitBtnPdf, &QPushButton::clicked, this, &TFormRechenweg::SavePdf);
   connect(BitBtnSchliessen, &QPushButton::clicked, this, &QWidget::close);
   connect(BitBtnArbeitsblaetter, &QPushButton::clicked, this,
           &TFormRechenweg::ArbeitsblaetterRequested);
+  connect(BitBtnBlock, &QPushButton::clicked, this,
+          [this] { emit BlockViewAsked(Walkthrough_.WordIndex); });
   // Ctrl+Page Up/Down as in tabbed windows; the text itself keeps Page Up/Down for scrolling.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
           &TFormRechenweg::PreviousWord);
@@ -181,14 +196,21 @@ void TFormRechenweg::ArrangeButtons() {
   layout()->activate();
   if (!fits && width() > shown_on->availableGeometry().width())
     resize(shown_on->availableGeometry().width(), height());
+  // Larger type leaves the window no larger than the screen.
+  FitOnScreen(*this);
 }
 
 void TFormRechenweg::ShowWord(TWalkKind kind, std::size_t index) {
   Show(kind, index);
   show();
+  FitOnScreen(*this);
   raise();
   activateWindow();
-  TextRechenweg->setFocus();
+  if (CheckSelbst->isChecked()) {
+    PracticePanel->FocusFirstOpen();
+  } else {
+    TextRechenweg->setFocus();
+  }
 }
 
 void TFormRechenweg::Refresh() {
@@ -209,35 +231,72 @@ void TFormRechenweg::Show(TWalkKind kind, std::size_t index) {
   BitBtnDecodierung->setEnabled(WalkableWords(Pipeline_, TWalkKind::Decoding) > 0);
   BitBtnCodierung->setChecked(any && kind == TWalkKind::Encoding);
   BitBtnDecodierung->setChecked(any && kind == TWalkKind::Decoding);
-  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf})
+  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnBlock})
     button->setEnabled(any);
+  if (CheckSelbst->isChecked()) {
+    // A new run starts a new tally; a step of the same run keeps the answers of a word that
+    // stayed as it was.
+    if (Pipeline_.RunNumber() != PracticeRun_) {
+      PracticeRun_ = Pipeline_.RunNumber();
+      PracticePanel->StartSession();
+    }
+    PracticePanel->ShowExercise(PracticeExerciseOf(Pipeline_, kind, index));
+    setWindowTitle(QString::fromStdU32String(PracticePanel->Sheet().Exercise().Title));
+  }
+  // Tab runs from the text or the exercise, whichever is shown, through the buttons.
+  QWidget* first = CheckSelbst->isChecked() ? PracticePanel->FirstFocus() : TextRechenweg;
+  QWidget* last = CheckSelbst->isChecked() ? PracticePanel->LastFocus() : TextRechenweg;
+  setTabOrder(BitBtnSchliessen, CheckSelbst);
+  setTabOrder(CheckSelbst, first);
+  setTabOrder(last, BitBtnVoriges);
+}
+
+void TFormRechenweg::FocusExercise() {
+  if (CheckSelbst->isChecked()) PracticePanel->FocusFirstOpen();
+}
+
+void TFormRechenweg::SetPractice(bool on) {
+  TextRechenweg->setVisible(!on);
+  PracticePanel->setVisible(on);
+  Show(Walkthrough_.Kind, Walkthrough_.WordIndex);
+  if (on) {
+    PracticePanel->FocusFirstOpen();
+  } else {
+    TextRechenweg->setFocus();
+  }
 }
 
 void TFormRechenweg::PreviousWord() {
   if (Walkthrough_.WordIndex > 0) Show(Walkthrough_.Kind, Walkthrough_.WordIndex - 1);
+  FocusExercise();
 }
 
 void TFormRechenweg::NextWord() {
   if (Walkthrough_.WordIndex + 1 < Walkthrough_.WordCount) {
     Show(Walkthrough_.Kind, Walkthrough_.WordIndex + 1);
   }
+  FocusExercise();
 }
 
 void TFormRechenweg::ShowEncoding() {
   Show(TWalkKind::Encoding, Walkthrough_.WordIndex);
+  FocusExercise();
 }
 
 void TFormRechenweg::ShowDecoding() {
   Show(TWalkKind::Decoding, Walkthrough_.WordIndex);
+  FocusExercise();
 }
 
 void TFormRechenweg::CopyText() {
-  QApplication::clipboard()->setText(QString::fromStdU32String(PlainText(Walkthrough_)));
+  QApplication::clipboard()->setText(CheckSelbst->isChecked()
+                                         ? PracticePanel->PlainText()
+                                         : QString::fromStdU32String(PlainText(Walkthrough_)));
 }
 
 void TFormRechenweg::PrintTo(QPrinter& printer) const {
   QTextDocument document;
-  document.setHtml(Html(Walkthrough_));
+  document.setHtml(CheckSelbst->isChecked() ? PracticePanel->Html() : Html(Walkthrough_));
   document.print(&printer);
 }
 

@@ -6,10 +6,12 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 
 #include "walkthrough.h"
 
 class QBoxLayout;
+class QCheckBox;
 class QPrinter;
 class QPushButton;
 class QTextBrowser;
@@ -17,6 +19,7 @@ class QTextBrowser;
 namespace korvalin {
 
 class TDialogs;
+class TPracticePanel;
 
 class TFormRechenweg : public QWidget {
   Q_OBJECT
@@ -36,6 +39,9 @@ class TFormRechenweg : public QWidget {
   static QString Html(const TWalkthrough& walkthrough);
 
   QTextBrowser* TextRechenweg = nullptr;
+  // "Selbst rechnen": the shown word's Rechenweg as an exercise, in place of the text.
+  TPracticePanel* PracticePanel = nullptr;
+  QCheckBox* CheckSelbst = nullptr;
   QPushButton* BitBtnVoriges = nullptr;
   QPushButton* BitBtnNaechstes = nullptr;
   QPushButton* BitBtnCodierung = nullptr;
@@ -47,8 +53,12 @@ class TFormRechenweg : public QWidget {
   // Opens the main window's worksheet dialog, for tasks of the kinds this window shows.
   QPushButton* BitBtnArbeitsblaetter = nullptr;
 
+  QPushButton* BitBtnBlock = nullptr;
+
  signals:
   void ArbeitsblaetterRequested();
+  // The shown word's row in the Blockansicht is asked for.
+  void BlockViewAsked(std::size_t index);
 
  public slots:
   void PreviousWord();
@@ -58,6 +68,7 @@ class TFormRechenweg : public QWidget {
   void CopyText();
   void PrintText();
   void SavePdf();
+  void SetPractice(bool on);
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -69,10 +80,13 @@ class TFormRechenweg : public QWidget {
   void ArrangeButtons();
   void Show(TWalkKind kind, std::size_t index);
   void PrintTo(QPrinter& printer) const;
+  // In practice mode, after a button that changed the word: the focus to its first open field.
+  void FocusExercise();
 
   const TCodingPipeline& Pipeline_;
   TDialogs& Dialogs_;
   TWalkthrough Walkthrough_;
+  std::uint64_t PracticeRun_ = 0;  // the run whose words the practice session counts
   QBoxLayout* ButtonGroups_ = nullptr;
 };
 

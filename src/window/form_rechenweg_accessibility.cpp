@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -32,7 +33,8 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
   form.setAccessibleDescription(QStringLiteral(
       "Rechenweg eines Codeworts. Tasten: Tab wechselt zwischen Text und Kn\u00f6pfen, "
       "Strg+Bild auf und Strg+Bild ab zeigen das vorige und das n\u00e4chste Codewort, "
-      "Alt+C die Codierung, Alt+D die Decodierung, Esc schlie\u00dft das Fenster"));
+      "Alt+C die Codierung, Alt+D die Decodierung, Alt+S schaltet Selbst rechnen ein und aus, "
+      "Esc schlie\u00dft das Fenster"));
   Describe(form.TextRechenweg, QStringLiteral("Rechenweg"),
            QStringLiteral("Rechenweg des gew\u00e4hlten Codeworts, Schritt f\u00fcr Schritt; "
                           "nur lesbar, Bild auf und Bild ab bl\u00e4ttern"));
@@ -47,15 +49,21 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
            QStringLiteral("Zeigt, wie der Decoder dieses Wort gepr\u00fcft hat (Alt+D)"));
   Describe(form.BitBtnArbeitsblaetter, QStringLiteral("Arbeitsbl\u00e4tter"),
            QStringLiteral("\u00d6ffnet den Dialog, der Arbeitsbl\u00e4tter mit eigenen Aufgaben "
-                          "f\u00fcr jeden Sch\u00fcler schreibt (Alt+B)"));
+                          "f\u00fcr jeden Sch\u00fcler schreibt (Alt+A)"));
   Describe(form.BitBtnKopieren, QStringLiteral("Kopieren"),
            QStringLiteral("Kopiert den Rechenweg als Text in die Zwischenablage (Alt+I)"));
   Describe(form.BitBtnDrucken, QStringLiteral("Drucken"),
            QStringLiteral("Druckt den Rechenweg (Alt+U)"));
   Describe(form.BitBtnPdf, QStringLiteral("Als PDF speichern"),
            QStringLiteral("Speichert den Rechenweg als PDF-Datei (Alt+P)"));
+  Describe(form.CheckSelbst, QStringLiteral("Selbst rechnen"),
+           QStringLiteral("Macht aus dem Rechenweg eine \u00dcbung: jede Zahl selbst rechnen, "
+                          "Enter pr\u00fcft, Strg+H gibt einen Hinweis (Alt+S)"));
   Describe(form.BitBtnSchliessen, QStringLiteral("Schlie\u00dfen"),
-           QStringLiteral("Schlie\u00dft das Fenster (Alt+S, Esc)"));
+           QStringLiteral("Schlie\u00dft das Fenster (Alt+L, Esc)"));
+  Describe(
+      form.BitBtnBlock, QStringLiteral("Blockansicht"),
+      QStringLiteral("Zeigt alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
 }
 
 }  // namespace korvalin

@@ -65,6 +65,8 @@ const std::pair<const char*, const char*> LabelTargets[] = {
     {"LabelAusgabe", "MemoAusgabe"},
     // The hint beside the interleaved box is no box's name; its description tells where it points.
     {"LabelHinweis", ""},
+    // Nor is the hint beside the input box: it is a name of its own, the hint itself.
+    {"LabelEingabeHinweis", ""},
 };
 
 bool RelatedTo(QAccessibleInterface* from, QAccessible::Relation relation,

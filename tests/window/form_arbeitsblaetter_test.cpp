@@ -116,7 +116,7 @@ void TFormArbeitsblaetterTest::f8OpensTheDialog() {
 
 void TFormArbeitsblaetterTest::rechenwegButtonOpensTheDialog() {
   QPushButton* button = Form_->FormRechenweg->BitBtnArbeitsblaetter;
-  QCOMPARE(button->text(), QStringLiteral("Ar&beitsbl\u00e4tter..."));
+  QCOMPARE(button->text(), QStringLiteral("&Arbeitsbl\u00e4tter..."));
   QCOMPARE(button->accessibleName(), QStringLiteral("Arbeitsbl\u00e4tter"));
   Form_->FormRechenweg->show();
   QVERIFY(QTest::qWaitForWindowExposed(Form_->FormRechenweg));

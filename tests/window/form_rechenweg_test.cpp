@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
@@ -349,7 +350,8 @@ void TFormRechenwegTest::toolTipNamesTheWay() {
   QApplication::sendEvent(Form_->MemoReInterleaving->viewport(), &event);
   QTRY_VERIFY(QToolTip::isVisible());
   QVERIFY(QToolTip::text().startsWith(QStringLiteral("Codewort 1\n")));
-  QVERIFY(QToolTip::text().endsWith(QStringLiteral("\nRechenweg: Doppelklick oder F2")));
+  QVERIFY(QToolTip::text().endsWith(
+      QStringLiteral("\nRechenweg: Doppelklick oder F2\nBlockansicht: F3")));
 }
 
 void TFormRechenwegTest::copyGivesThePlainText() {
@@ -549,6 +551,8 @@ void TFormRechenwegTest::screenReadersHearEveryControl_data() {
       QStringLiteral("Alt+C"));
   row("BitBtnDecodierung", QAccessible::CheckBox, QStringLiteral("Decodierung"),
       QStringLiteral("Alt+D"));
+  row("CheckSelbst", QAccessible::CheckBox, QStringLiteral("Selbst rechnen"),
+      QStringLiteral("Alt+S"));
   row("BitBtnKopieren", QAccessible::Button, QStringLiteral("Kopieren"), QStringLiteral("Alt+I"));
   row("BitBtnDrucken", QAccessible::Button, QStringLiteral("Drucken"), QStringLiteral("Alt+U"));
   row("BitBtnPdf", QAccessible::Button, QStringLiteral("Als PDF speichern"),
@@ -601,11 +605,12 @@ void TFormRechenwegTest::tabReachesEveryControl() {
   QApplication::setActiveWindow(window);
   QVERIFY(QTest::qWaitForWindowActive(window));
   QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
-  const QList<QWidget*> order = {
-      window->BitBtnVoriges,     window->BitBtnNaechstes,  window->BitBtnCodierung,
-      window->BitBtnDecodierung, window->BitBtnKopieren,   window->BitBtnDrucken,
-      window->BitBtnPdf,         window->BitBtnSchliessen, window->BitBtnArbeitsblaetter,
-      window->TextRechenweg};
+  const QList<QWidget*> order = {window->BitBtnVoriges,     window->BitBtnNaechstes,
+                                 window->BitBtnCodierung,   window->BitBtnDecodierung,
+                                 window->BitBtnBlock,       window->BitBtnArbeitsblaetter,
+                                 window->BitBtnKopieren,    window->BitBtnDrucken,
+                                 window->BitBtnPdf,         window->BitBtnSchliessen,
+                                 window->CheckSelbst,       window->TextRechenweg};
   for (QWidget* expected : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
@@ -653,15 +658,22 @@ void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
       if (other != button) QVERIFY(!button->geometry().intersects(other->geometry()));
     }
   }
-  // At 100 % the buttons below the text stand in one row, as they always have; the one for
-  // worksheets stands above the text.
+  // At 100 % the buttons stand in one row where the screen is wide enough for all of them side
+  // by side (with room for the window's margins and the gaps), else in their two groups.
   if (percent == 100) {
-    for (QPushButton* button : buttons) {
-      if (button != window->BitBtnArbeitsblaetter)
-        QCOMPARE(button->y(), window->BitBtnVoriges->y());
-    }
+    int needed = 0;
+    for (QPushButton* button : buttons)
+      needed += button->sizeHint().width() + 12;
+    const bool one_row = needed + 40 <= screen.width();
+    for (QPushButton* button :
+         {window->BitBtnVoriges, window->BitBtnNaechstes, window->BitBtnCodierung,
+          window->BitBtnDecodierung, window->BitBtnBlock})
+      QCOMPARE(button->y(), window->BitBtnVoriges->y());
+    for (QPushButton* button : {window->BitBtnKopieren, window->BitBtnDrucken, window->BitBtnPdf,
+                                window->BitBtnSchliessen})
+      QCOMPARE(button->y(), one_row ? window->BitBtnVoriges->y() : window->BitBtnKopieren->y());
+    if (!one_row) QVERIFY(window->BitBtnKopieren->y() > window->BitBtnVoriges->y());
   }
-  QVERIFY(window->BitBtnArbeitsblaetter->geometry().bottom() < text.top());
 }
 
 }  // namespace korvalin
