@@ -66,8 +66,8 @@ void PlaceControls(TFormMain& form, QWidget* client) {
   form.LabelHinweis->setWordWrap(true);
   form.LabelHinweis->setGeometry(600, 40, 110, 52);
   form.LabelHinweis->hide();
-  // In the free row under the input box, wide enough for the longest count.
-  form.LabelEingabeHinweis = Place(new QLabel(client), 16, 282, 385, 14);
+  // In the free row under the input box, which runs on under the next two boxes.
+  form.LabelEingabeHinweis = Place(new QLabel(client), 16, 281, 577, 15);
   form.LabelEingabeHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Dark blue sets it apart from the captions around it.
   QPalette hint_colours = form.LabelEingabeHinweis->palette();

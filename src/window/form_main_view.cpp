@@ -112,7 +112,8 @@ bool TFormMainView::ShowCodeWordToolTip(TTextBox& box, const QHelpEvent& event) 
   if (box.OutsideAlphabetAt(event.pos())) {
     text += QStringLiteral("\nDieses Zeichen ") + ToQString(std::u32string(OutsideAlphabetNote));
   }
-  QToolTip::showText(event.globalPos(), text + QStringLiteral("\nRechenweg: Doppelklick oder F2\nBlockansicht: F3"),
+  QToolTip::showText(event.globalPos(),
+                     text + QStringLiteral("\nRechenweg: Doppelklick oder F2\nBlockansicht: F3"),
                      &box);
   return true;
 }

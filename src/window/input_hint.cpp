@@ -1,9 +1,9 @@
 #include "input_hint.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "input_rules.h"
 #include "outside_alphabet.h"
@@ -16,14 +16,15 @@ QString ToQString(std::u32string_view text) {
   return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void Announce(QWidget& widget, QAccessible::Event kind) {
-  QAccessibleEvent event(&widget, kind);
+}  // namespace
+
+void TInputHint::AnnounceToScreenReaders(QObject& object, QAccessible::Event change) {
+  QAccessibleEvent event(&object, change);
   QAccessible::updateAccessibility(&event);
 }
 
-}  // namespace
-
-TInputHint::TInputHint(QLabel& label, QWidget& input) : Label_(label), Input_(input) {}
+TInputHint::TInputHint(QLabel& label, QWidget& input, TAnnounce announce)
+    : Label_(label), Input_(input), Announce_(std::move(announce)) {}
 
 void TInputHint::Refused(char32_t typed) {
   if (const std::optional<std::u32string_view> hint = RefusalHint(typed)) Show(ToQString(*hint));
@@ -50,26 +51,26 @@ QString TInputHint::Text() const {
 }
 
 void TInputHint::Show(const QString& text) {
-  const bool again = Shown() && Label_.accessibleName() == text;
   if (!Shown()) InputDescription_ = Input_.accessibleDescription();
   // The arrow points at the input box above; screen readers get the hint without it.
   Label_.setText(QStringLiteral("\u2191 ") + text);
   Label_.setAccessibleName(text);
   Label_.show();
   Input_.setAccessibleDescription(InputDescription_ + QStringLiteral(". Hinweis: ") + text);
-  // Qt tells screen readers of a changed name and description itself; a hint that comes again
-  // changes neither, and is told here so that it is read again.
-  if (again) {
-    Announce(Label_, QAccessible::NameChanged);
-    Announce(Input_, QAccessible::DescriptionChanged);
-  }
+  // Told every time, also for a hint that comes again and so changes neither, so that a screen
+  // reader reads it again: the label's name for one that follows the label, the description of
+  // the input box, which has the focus, for one that follows the focus.
+  Announce_(Label_, QAccessible::NameChanged);
+  Announce_(Input_, QAccessible::DescriptionChanged);
 }
 
 void TInputHint::Hide() {
   if (!Shown()) return;
   Label_.hide();
   Label_.clear();
+  Label_.setAccessibleName(QString());
   Input_.setAccessibleDescription(InputDescription_);
+  Announce_(Input_, QAccessible::DescriptionChanged);
 }
 
 }  // namespace korvalin

@@ -2,9 +2,11 @@
 // The short hint beside the input box: why a typed umlaut, ß or digit was refused and what to
 // type instead, and after an encoding how many characters outside the alphabet it counted as
 // blanks. Screen readers hear it: the hint is the label's name and is added to the input box's
-// description, and each new hint sends their change events, also when the same hint comes again.
+// description, and each hint sends their change events, also when the same hint comes again.
 
+#include <QAccessible>
 #include <QString>
+#include <functional>
 
 class QLabel;
 class QWidget;
@@ -13,8 +15,12 @@ namespace korvalin {
 
 class TInputHint {
  public:
+  // Tells screen readers that a property of `object` changed.
+  using TAnnounce = std::function<void(QObject& object, QAccessible::Event change)>;
+  static void AnnounceToScreenReaders(QObject& object, QAccessible::Event change);
+
   // `label` shows the hint; `input` is the input box. Both must outlive this object.
-  TInputHint(QLabel& label, QWidget& input);
+  TInputHint(QLabel& label, QWidget& input, TAnnounce announce = AnnounceToScreenReaders);
 
   // A typed character that the input box refused: a hint for the characters that have one,
   // nothing (the hint shown stays) for every other.
@@ -34,6 +40,7 @@ class TInputHint {
 
   QLabel& Label_;
   QWidget& Input_;
+  TAnnounce Announce_;
   QString InputDescription_;  // the input box's own description, noted while no hint is shown
 };
 

@@ -28,6 +28,10 @@ constexpr TLegendRow LegendRows[] = {
 // lines over and under it show clearly.
 const QString Sample = QStringLiteral("\u00a0Ab\u00a0");
 
+// Characters outside the alphabet carry a frame rather than a mark of their own (text_box.h).
+constexpr const char16_t* OutsideMeaning = u"nicht im Alphabet";
+constexpr const char16_t* OutsideLook = u"eingerahmt";
+
 }  // namespace
 
 void ShowMarkLegend(TTextBox& box) {
@@ -47,8 +51,12 @@ void ShowMarkLegend(TTextBox& box) {
     start += static_cast<std::size_t>(line.size()) + 1;  // and the line break
     lines.append(line);
   }
+  // The frame goes round the letters of the sample alone, as it does in the boxes.
+  lines.append(Sample + QLatin1Char(' ') + QString::fromUtf16(OutsideMeaning));
+  const TTextRun letters{start + 1, static_cast<std::size_t>(Sample.size()) - 2};
   box.SetText(lines.join(QLatin1Char('\n')));
   box.SetMarks(std::move(marks));
+  box.ShowOutsideAlphabetFrames({letters});
 }
 
 QString MarkLegendDescription() {
@@ -57,6 +65,8 @@ QString MarkLegendDescription() {
     rows.append(QString::fromUtf16(row.Meaning) + QStringLiteral(": ") +
                 QString::fromUtf16(row.Look));
   }
+  rows.append(QString::fromUtf16(OutsideMeaning) + QStringLiteral(": ") +
+              QString::fromUtf16(OutsideLook));
   return QStringLiteral("Markierungen in den Textfeldern: ") + rows.join(QStringLiteral("; "));
 }
 

@@ -172,6 +172,11 @@ void TTextBox::FollowChange(int position, int removed, int /*added*/) {
     return;
   }
   const std::size_t come = length + gone - before;
+  if (gone == before) {
+    // A text set anew: one search through it, with nothing to join.
+    SetMarksOutsideAlphabet(true);
+    return;
+  }
   QString text;
   if (come <= 64) {
     for (std::size_t i = at; i < at + come; ++i)
@@ -186,6 +191,12 @@ void TTextBox::FollowChange(int position, int removed, int /*added*/) {
   OutsideRunsLength_ = length;
 }
 
+void TTextBox::ShowOutsideAlphabetFrames(std::vector<TTextRun> runs) {
+  MarksOutside_ = false;
+  OutsideRuns_ = std::move(runs);
+  viewport()->update();
+}
+
 bool TTextBox::OutsideAlphabetAt(QPoint point) const {
   const std::optional<int> position = DocumentPositionAt(point);
   return position && InOutsideAlphabetRun(OutsideRuns_, static_cast<std::size_t>(*position));
@@ -193,7 +204,7 @@ bool TTextBox::OutsideAlphabetAt(QPoint point) const {
 
 void TTextBox::paintEvent(QPaintEvent* event) {
   QPlainTextEdit::paintEvent(event);
-  if (MarksOutside_ && !OutsideRuns_.empty()) FrameOutsideAlphabet();
+  if (!OutsideRuns_.empty()) FrameOutsideAlphabet();
 }
 
 // Draws a frame around each piece of a run on each line in view. Only the lines in view are
@@ -208,10 +219,12 @@ void TTextBox::FrameOutsideAlphabet() {
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   const qreal inset = width / 2.0;
+  // The sides stand a line's width outside the characters, in the room that the glyphs leave at
+  // their edges, so that they cut no letter; two runs never touch, so their frames never meet.
   const auto frame = [&](const QPointF& origin, qreal left, qreal right, const QTextLine& line) {
     QRectF rect(left, line.y(), right - left, line.height());
     rect.translate(origin);
-    painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+    painter.drawRect(rect.adjusted(inset - width, inset, width - inset, -inset));
   };
 
   const QPointF offset = contentOffset();

@@ -42,6 +42,9 @@ class TTextBox : public QPlainTextEdit {
   void SetMarksOutsideAlphabet(bool marked);
   // The runs of characters outside the alphabet, in document positions; empty while unmarked.
   const std::vector<TTextRun>& OutsideAlphabetRuns() const { return OutsideRuns_; }
+  // Frames the given runs (document positions) of a text that no longer changes, whatever
+  // characters they hold: a sample of the frame.
+  void ShowOutsideAlphabetFrames(std::vector<TTextRun> runs);
   // Whether the character under a point of the viewport is marked as outside the alphabet.
   bool OutsideAlphabetAt(QPoint point) const;
 

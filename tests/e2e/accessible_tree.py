@@ -2,7 +2,8 @@
 """Reads the running program through AT-SPI, as a screen reader such as Orca does: finds every
 control by its accessible name and role, runs "hallo" through the four stages with one overtyped
 character, reads the statistics line's text, checks that the desktop heard of the changes of
-the statistics line, the stage button's caption and the hint, and zooms the window by its keys."""
+the statistics line, the stage button's caption and the hints (also the one a typed umlaut
+brings beside the input box), and zooms the window by its keys."""
 import re
 import subprocess
 import sys
@@ -15,6 +16,7 @@ PROGRAM = 'korvalin'
 STATUS_AFTER_ONE_CORRECTION = ('Es wurde 1-mal ein Fehler und 0-mal zwei Fehler korrigiert. '
                                'Es traten 0-mal mehr als zwei Fehler auf.')
 HINT = 'Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden'
+UMLAUT_HINT = '\u00c4 gibt es im Alphabet nicht: AE schreiben'
 
 # Every control: its role, its accessible name, and whether it must carry a description.
 CONTROLS = [
@@ -187,6 +189,31 @@ def check_rechenweg(app):
     subprocess.run(['xdotool', 'windowfocus', '--sync', main_window], check=True)
 
 
+def check_umlaut_hint(app):
+    """A typed umlaut is refused with a hint beside the input box, which the desktop hears of as
+    the label's new name and as the input box's new description; the next letter takes it away."""
+    subprocess.run(['xdotool', 'key', 'adiaeresis'], check=True)
+    hint = wait_until(lambda: find(app, pyatspi.ROLE_LABEL, UMLAUT_HINT))
+    check(hint is not None and hint.getState().contains(pyatspi.STATE_SHOWING),
+          'a typed \u00e4 shows the hint beside the input box')
+    input_box = find(app, pyatspi.ROLE_TEXT, 'Eingabe')
+    check(settle(lambda: heard_of('object:property-change:accessible-description',
+                                  pyatspi.ROLE_TEXT, 'Eingabe'), True),
+          'the desktop heard of the input box\'s description with the hint')
+    check(heard_of('object:property-change:accessible-name', pyatspi.ROLE_LABEL, UMLAUT_HINT),
+          'the desktop heard of the hint\'s name')
+    input_box.clear_cache()
+    check(input_box.description.endswith(UMLAUT_HINT), 'the input box\'s description ends with '
+          f'the hint: {input_box.description!r}')
+    check(text_of(input_box) == '', 'the umlaut itself is refused')
+    # The first letter of "hallo" will take it away.
+    if hint is not None:
+        subprocess.run(['xdotool', 'type', 'h'], check=True)
+        check(settle(lambda: hint.getState().contains(pyatspi.STATE_SHOWING), False) is False,
+              'the next letter takes the hint away')
+        subprocess.run(['xdotool', 'key', 'BackSpace'], check=True)
+
+
 def main():
     app = find_program()
     window = find(app, pyatspi.ROLE_FRAME, None) or app[0]
@@ -200,9 +227,11 @@ def main():
             check(node.description != '', f'{name!r} has a description')
 
     pyatspi.Registry.registerEventListener(
-        listen, 'object:property-change:accessible-name', 'object:text-changed',
+        listen, 'object:property-change:accessible-name',
+        'object:property-change:accessible-description', 'object:text-changed',
         'object:state-changed:showing')
     pump(0.3)
+    check_umlaut_hint(app)
 
     button = find(app, pyatspi.ROLE_PUSH_BUTTON, 'Codieren')
     status = find(app, pyatspi.ROLE_TEXT, 'Statistik')

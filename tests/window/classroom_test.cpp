@@ -245,8 +245,10 @@ void TClassroomTest::everyLabelIsInTheTable() {
   listed.sort();
   QStringList labels;
   const QList<QLabel*> found = Form_->findChildren<QLabel*>();
-  for (const QLabel* label : found)
-    labels.append(label->objectName());
+  // The main window's own labels; the dialogs it owns are windows of their own.
+  for (const QLabel* label : found) {
+    if (label->window() == Form_.get()) labels.append(label->objectName());
+  }
   labels.sort();
   QCOMPARE(labels, listed);
 }

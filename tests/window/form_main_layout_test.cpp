@@ -2,6 +2,7 @@
 // the relations that make the layout readable: each label above its box, no two visible controls
 // on top of each other, every control wholly inside the window's client area.
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -60,8 +61,8 @@ class TFormMainLayoutTest : public QObject, protected testing::TMainWindowFixtur
   void controlsLieInsideTheClientArea();
 
  private:
-  // Every zoom step the window offers, each at the start (hint hidden) and in the overtype stage
-  // (hint shown).
+  // Every zoom step the window offers, each at the start (hint hidden), in the overtype stage
+  // (hint shown), and at the start with the hint beside the input box shown at its longest.
   static void ZoomRows();
   // Reaches the row's stage and zoom.
   void ApplyRow();
@@ -78,18 +79,29 @@ void TFormMainLayoutTest::cleanup() {
 void TFormMainLayoutTest::ZoomRows() {
   QTest::addColumn<int>("percent");
   QTest::addColumn<int>("presses");
+  QTest::addColumn<bool>("input_hint");
   for (int percent = MinZoomPercent; percent <= MaxZoomPercent; percent += ZoomStepPercent) {
     for (const int presses : {0, 2}) {
-      QTest::addRow("%d %%, stage %d", percent, presses) << percent << presses;
+      QTest::addRow("%d %%, stage %d", percent, presses) << percent << presses << false;
     }
+    QTest::addRow("%d %%, stage 0, input hint", percent) << percent << 0 << true;
   }
 }
 
 void TFormMainLayoutTest::ApplyRow() {
   QFETCH(int, percent);
   QFETCH(int, presses);
+  QFETCH(bool, input_hint);
   ReachStage(presses);
   QCOMPARE(Form_->LabelHinweis->isVisible(), presses == 2);
+  if (input_hint) {
+    // A long hint: a count of six digits after an encoding.
+    QGuiApplication::clipboard()->setText(QString(100'000, QLatin1Char('x')));
+    QTest::keyClick(Form_->MemoEingabe, Qt::Key_V, Qt::ControlModifier);
+    Press();
+    QVERIFY(Form_->LabelEingabeHinweis->isVisible());
+    QVERIFY(Form_->LabelEingabeHinweis->text().contains(QStringLiteral("100000 Zeichen")));
+  }
   Form_->SetZoomPercent(percent);
   QCOMPARE(Form_->ZoomPercent(), percent);
   // The window takes its new size through the platform; the client area follows its resize.
@@ -119,6 +131,7 @@ void TFormMainLayoutTest::controlGeometry_data() {
   row("MemoAusgabe", 16, 312, 185, 241);
   row("BitBtnOk", 416, 312, 129, 25);
   row("LabelHinweis", 600, 40, 110, 52);
+  row("LabelEingabeHinweis", 16, 281, 577, 15);
   row("MemoRSC", 216, 40, 185, 241);
   row("GroupBox", 440, 376, 185, 105);
   row("RadioButton1", 24, 24, 113, 17);
@@ -187,6 +200,16 @@ void TFormMainLayoutTest::noTwoVisibleControlsOverlap() {
                        QStringLiteral("RadioButton1"),
                        QStringLiteral("RadioButton2")};
   if (Form_->LabelHinweis->isVisible()) expected.append(QStringLiteral("LabelHinweis"));
+  if (const QLabel* hint = Form_->LabelEingabeHinweis; hint->isVisible()) {
+    expected.append(QStringLiteral("LabelEingabeHinweis"));
+    // Its whole text is shown.
+    QVERIFY2(
+        hint->width() >= hint->sizeHint().width() && hint->height() >= hint->sizeHint().height(),
+        qPrintable(Describe(hint->objectName(), hint->geometry()) +
+                   QStringLiteral(" needs %1 x %2")
+                       .arg(hint->sizeHint().width())
+                       .arg(hint->sizeHint().height())));
+  }
   expected.sort();
   QCOMPARE(names, expected);
   for (std::size_t i = 0; i < controls.size(); ++i) {

@@ -605,12 +605,11 @@ void TFormRechenwegTest::tabReachesEveryControl() {
   QApplication::setActiveWindow(window);
   QVERIFY(QTest::qWaitForWindowActive(window));
   QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
-  const QList<QWidget*> order = {window->BitBtnVoriges,     window->BitBtnNaechstes,
-                                 window->BitBtnCodierung,   window->BitBtnDecodierung,
-                                 window->BitBtnBlock,       window->BitBtnArbeitsblaetter,
-                                 window->BitBtnKopieren,    window->BitBtnDrucken,
-                                 window->BitBtnPdf,         window->BitBtnSchliessen,
-                                 window->CheckSelbst,       window->TextRechenweg};
+  const QList<QWidget*> order = {
+      window->BitBtnVoriges,     window->BitBtnNaechstes, window->BitBtnCodierung,
+      window->BitBtnDecodierung, window->BitBtnBlock,     window->BitBtnArbeitsblaetter,
+      window->BitBtnKopieren,    window->BitBtnDrucken,   window->BitBtnPdf,
+      window->BitBtnSchliessen,  window->CheckSelbst,     window->TextRechenweg};
   for (QWidget* expected : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
@@ -640,7 +639,7 @@ void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
   TFormRechenweg* window = Form_->FormRechenweg;
   const QRect screen = window->screen()->availableGeometry();
   const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-  QCOMPARE(buttons.size(), 9);
+  QCOMPARE(buttons.size(), 10);
   // Once the window has laid itself out for the new font, no row of buttons is wider than the
   // screen, no button is squeezed below its size, and none covers another or the text.
   QTest::qWait(50);
