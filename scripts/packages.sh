@@ -19,7 +19,8 @@ KORVALIN_TEST_LIBRARY_PACKAGES=(libgtest-dev libgmock-dev)
 KORVALIN_BENCH_PACKAGES=(libbenchmark-dev)
 # Packages for the tests: a virtual X server and the tools that drive the real program on it,
 # a second reader of the help file, and clang with its fuzzing runtime.
-# poppler-utils reads the Rechenweg's PDF back as text (pdftotext). ccache keeps the object
+# poppler-utils reads the Rechenweg's PDF and the class sets' worksheets and solutions back as
+# text (pdftotext). ccache keeps the object
 # files of ./test's builds for the next run; ./run never uses it.
 KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev
   poppler-utils ccache)

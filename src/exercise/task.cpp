@@ -84,13 +84,15 @@ std::vector<std::vector<TTask>> MakeClassSet(const TClassSetRequest& request) {
   std::map<TTaskKind, std::set<std::string>> given_of_kind;
   for (const TTaskKind kind : kinds) {
     std::set<std::string>& given = given_of_kind[kind];
+    // A kind with two levels gives at level 3 exactly its tasks of level 2.
+    const int drawn = std::min(level, TaskLevels(kind));
     for (int sheet = 1; sheet <= copies; ++sheet) {
       std::optional<TTask> chosen;
       for (std::uint64_t attempt = 0; attempt < FreshTaskAttempts && !chosen; ++attempt) {
-        TTask task = Draw(kind, level, DrawSeed(request.Seed, kind, level, sheet, attempt));
+        TTask task = Draw(kind, drawn, DrawSeed(request.Seed, kind, drawn, sheet, attempt));
         if (!given.contains(task.Statement)) chosen = std::move(task);
       }
-      if (!chosen) chosen = Draw(kind, level, DrawSeed(request.Seed, kind, level, sheet, 0));
+      if (!chosen) chosen = Draw(kind, drawn, DrawSeed(request.Seed, kind, drawn, sheet, 0));
       given.insert(chosen->Statement);
       chosen->Level = level;
       chosen->Seed = request.Seed;

@@ -69,7 +69,7 @@ void AddLocatorValues(const TDecodeTrace& trace, TTask& task) {
   const TLocatorTrace& t = trace.Locator;
   if (t.OnePosition) {
     task.Answers.push_back(NumberAnswer("Fehlerstelle p", t.OnePosition->Quotient));
-    if (trace.Report.LocatedCount == 1 && trace.Report.Located[0].Pos < 12)
+    if (trace.Report.LocatedCount == 1 && trace.Report.Located[0].Pos < TRSC::CodeLength)
       task.Answers.push_back(NumberAnswer("Fehlerwert e", trace.Report.Located[0].Mag));
     return;
   }
@@ -206,6 +206,9 @@ TTask MakeZweifehlerTask(TTaskRandom& random, int level) {
     if (level >= 3 && (trace.Report.Verdict == TDecodeVerdict::Clean ||
                        trace.Report.Corrected() != want_miscorrection))
       continue;
+    // A word the student types loses a blank at either end, so the wrong data word the decoder
+    // makes must not have one there.
+    if (trace.Data.front() == U' ' || trace.Data.back() == U' ') continue;
 
     TTask task;
     task.Kind = TTaskKind::Zweifehler;

@@ -177,7 +177,12 @@ void TFormArbeitsblaetter::Start() {
                      QDir::home().filePath(QStringLiteral("Moodle-Fragen.xml"))};
   }
   SetChoices(choices);
-  open();
+  // Modal to the whole program, the Rechenweg too, but shown without a loop of its own, so that
+  // the call returns at once.
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
   CheckKinds.front()->setFocus();
 }
 

@@ -2,8 +2,8 @@
 // The dialog "Arbeitsblätter": a teacher chooses the task kinds, the level, the number of sheets,
 // the seed and the files, and the class set is written as on the command line (through
 // class_set_writer.h). It starts with the choices of the last class set written, which a
-// TClassSetMemory keeps between starts. It opens window-modal and returns at once; the file
-// dialogs and message boxes go through TDialogs.
+// TClassSetMemory keeps between starts. It is modal to the program but opens without a loop of
+// its own, returning at once; the file dialogs and message boxes go through TDialogs.
 
 #include <QDialog>
 #include <array>

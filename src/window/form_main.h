@@ -117,8 +117,8 @@ class TFormMain : public QMainWindow {
   // owned by this window).
   QAction* Rechenweg = nullptr;
   TFormRechenweg* FormRechenweg = nullptr;
-  // F8 (and a button of the Rechenweg window): the dialog that writes worksheets for a class
-  // (created hidden, owned by this window).
+  // F8 (and a button of the Rechenweg window): the dialog that writes worksheets for a class, a
+  // window of its own like the Rechenweg (created hidden, owned by this window).
   QAction* Arbeitsblaetter = nullptr;
   TFormArbeitsblaetter* FormArbeitsblaetter = nullptr;
   // F3: the code words as the rows of a table, in their own window (created hidden, owned by
@@ -163,6 +163,7 @@ class TFormMain : public QMainWindow {
   TMarkPaletteMemory* MarkPaletteMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
+  std::unique_ptr<TFormArbeitsblaetter> ArbeitsblaetterWindow_;
   std::unique_ptr<TFormBlock> BlockWindow_;
   QFont RechenwegFont_;        // at 100 %
   QFont ArbeitsblaetterFont_;  // at 100 %

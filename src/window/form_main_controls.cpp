@@ -177,7 +177,8 @@ void TFormMain::CreateControls() {
   Arbeitsblaetter->setShortcut(Qt::Key_F8);
   addAction(Arbeitsblaetter);
   connect(Arbeitsblaetter, &QAction::triggered, this, &TFormMain::ArbeitsblaetterClick);
-  FormArbeitsblaetter = new TFormArbeitsblaetter(Dialogs_, nullptr, this);
+  ArbeitsblaetterWindow_ = std::make_unique<TFormArbeitsblaetter>(Dialogs_, nullptr);
+  FormArbeitsblaetter = ArbeitsblaetterWindow_.get();
   ArbeitsblaetterFont_ = FormArbeitsblaetter->font();
   connect(FormRechenweg, &TFormRechenweg::ArbeitsblaetterRequested, this,
           &TFormMain::ArbeitsblaetterClick);

@@ -49,7 +49,7 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
            QStringLiteral("Zeigt, wie der Decoder dieses Wort gepr\u00fcft hat (Alt+D)"));
   Describe(form.BitBtnArbeitsblaetter, QStringLiteral("Arbeitsbl\u00e4tter"),
            QStringLiteral("\u00d6ffnet den Dialog, der Arbeitsbl\u00e4tter mit eigenen Aufgaben "
-                          "f\u00fcr jeden Sch\u00fcler schreibt (Alt+B)"));
+                          "f\u00fcr jeden Sch\u00fcler schreibt (Alt+A)"));
   Describe(form.BitBtnKopieren, QStringLiteral("Kopieren"),
            QStringLiteral("Kopiert den Rechenweg als Text in die Zwischenablage (Alt+I)"));
   Describe(form.BitBtnDrucken, QStringLiteral("Drucken"),

@@ -84,17 +84,18 @@ QString SquaresTable() {
              [](int x) { return QString::number(Reduce31(x * x)); });
 }
 
-// Room to write: one empty cell per answer, then a box for the working.
+// Room to write: an empty cell beside every answer asked, then a box for the working. One
+// answer to a row, so that no question has to wrap.
 QString AnswerRoom(const TTask& task) {
   QString html = QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"7\" width=\"100%\" "
+      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" width=\"100%\" "
       "style=\"border-collapse:collapse\">");
   for (const TTaskAnswer& answer : task.Answers) {
-    html += QStringLiteral("<tr><td width=\"45%\">") + Html(answer.Question) +
+    html += QStringLiteral("<tr><td width=\"50%\">") + Html(answer.Question) +
             QStringLiteral("</td><td>&nbsp;</td></tr>");
   }
   html += QStringLiteral("</table>");
-  const int lines = task.Kind == TTaskKind::Zweifehler ? 7 : 4;
+  const int lines = task.Kind == TTaskKind::Zweifehler ? 6 : 3;
   html += QStringLiteral(
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"5\" width=\"100%\" "
       "style=\"border-collapse:collapse; margin-top:6px\"><tr><td>Rechnung:");

@@ -59,6 +59,26 @@ TEST(ClassSet, EachKindHasItsTitleAndLevels) {
   EXPECT_EQ(TaskKindTitle(TTaskKind::Buendel), "B\xC3\xBCndelfehler und Interleaving");
 }
 
+// A kind with two levels treats level 3 as level 2: the same tasks, only the level on the
+// sheet's header says 3.
+TEST(ClassSet, LevelThreeOfATwoLevelKindIsLevelTwo) {
+  const auto two = MakeClassSet({{}, 2, 808, 4});
+  const auto three = MakeClassSet({{}, 3, 808, 4});
+  for (std::size_t s = 0; s < two.size(); ++s) {
+    for (std::size_t k = 0; k < AllTaskKinds.size(); ++k) {
+      EXPECT_EQ(three[s][k].Level, 3);
+      TTask relabelled = three[s][k];
+      relabelled.Level = 2;
+      EXPECT_EQ(SameTask(relabelled, two[s][k]), AllTaskKinds[k] != TTaskKind::Zweifehler)
+          << three[s][k].Statement;
+    }
+  }
+  EXPECT_EQ(MakeClassSet({{TTaskKind::Gf31}, 7, 1, 1})[0][0].Level, 3);
+  EXPECT_EQ(MakeClassSet({{TTaskKind::Gf31}, -2, 1, 1})[0][0].Level, 1);
+  EXPECT_EQ(MakeClassSet({{TTaskKind::Gf31}, 1, 1, 500}).size(), 200u);
+  EXPECT_EQ(MakeClassSet({{TTaskKind::Gf31}, 1, 1, 0}).size(), 1u);
+}
+
 TEST(ClassSet, SheetsHoldTheKindsInTheirOrderWithTheirNumbers) {
   const auto sheets = MakeClassSet({{TTaskKind::Gf31, TTaskKind::Einfehler}, 2, 77, 3});
   ASSERT_EQ(sheets.size(), 3u);

@@ -104,6 +104,9 @@ void ExpectWellFormed(const TTask& task) {
   EXPECT_FALSE(task.Answers.empty()) << task.Statement;
   for (const TTaskAnswer& answer : task.Answers) {
     ASSERT_FALSE(answer.Value.empty()) << answer.Question;
+    // A typed answer loses a blank at either end.
+    EXPECT_NE(answer.Value.front(), ' ') << answer.Question;
+    EXPECT_NE(answer.Value.back(), ' ') << answer.Question;
     if (answer.Numeric) {
       EXPECT_EQ(answer.Value.find_first_not_of("0123456789"), std::string::npos) << answer.Value;
     }

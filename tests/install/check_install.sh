@@ -104,6 +104,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 3 "$program" -plat
   >/dev/null 2>&1 || status=$?
 [ "$status" -eq 124 ] || fail "korvalin -platform offscreen ended with $status instead of running"
 
+# A class set is painted without a display as well: the program switches to the offscreen
+# platform itself, where the xcb platform asked for above would abort.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$program" \
+  --worksheet "$prefix/blaetter.pdf" --seed 1 --copies 2 >/dev/null 2>"$prefix/err" || status=$?
+[ "$status" -eq 0 ] || fail "korvalin --worksheet without a display: exit $status, $(cat "$prefix/err")"
+head -c 5 "$prefix/blaetter.pdf" | grep -q '^%PDF-' || fail "korvalin --worksheet wrote no PDF"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

@@ -97,7 +97,7 @@ void TFormArbeitsblaetterTest::f8OpensTheDialog() {
   QCOMPARE(Form_->Arbeitsblaetter->shortcut(), QKeySequence(Qt::Key_F8));
   PressF8();
   QCOMPARE(Dialog()->windowTitle(), QStringLiteral("Arbeitsbl\u00e4tter"));
-  QCOMPARE(Dialog()->windowModality(), Qt::WindowModal);
+  QCOMPARE(Dialog()->windowModality(), Qt::ApplicationModal);
   QTRY_VERIFY(Dialog()->CheckKinds.front()->hasFocus());
   const QStringList captions{"&Pr\u00fcfzeichen berechnen (pruefzeichen)",
                              "&Einen Fehler korrigieren (einfehler)",
