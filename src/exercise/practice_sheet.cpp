@@ -50,39 +50,52 @@ TAnswerCheck TPracticeSheet::Answer(std::size_t field, std::u32string_view answe
   return check;
 }
 
+namespace {
+
+std::u32string HintText(const TPracticeField& f, int level) {
+  switch (level) {
+    case 1:
+      return U"Hinweis 1, die Regel: " + f.Rule;
+    case 2:
+      return U"Hinweis 2, die Formel mit den Zahlen: " + f.Formula;
+    default:
+      return U"L\u00f6sung: " + f.Solution;
+  }
+}
+
+}  // namespace
+
 std::optional<std::u32string> TPracticeSheet::TakeHint(std::size_t field) {
   TFieldState& state = States_[field];
   if (state.Done()) return std::nullopt;
   const TPracticeField& f = Exercise_.Fields[field];
   ++state.Hints;
-  switch (state.Hints) {
-    case 1:
-      state.Message = U"Hinweis 1, die Regel: " + f.Rule;
-      break;
-    case 2:
-      state.Message = U"Hinweis 2, die Formel mit den Zahlen: " + f.Formula;
-      break;
-    default:
-      state.Message = U"L\u00f6sung: " + f.Solution;
-      state.Status = TFieldStatus::Shown;
-      switch (f.Kind) {
-        case TAnswerKind::Exact:
-        case TAnswerKind::Residue:
-          state.Shown = Num(f.Expected);
-          break;
-        case TAnswerKind::Character:
-          state.Shown = ShownSymbol(f.Expected);
-          break;
-        case TAnswerKind::SquareRoot:
-          state.Shown = f.Expected < 0 ? U"keine" : Num(f.Expected);
-          break;
-        case TAnswerKind::Choice:
-          state.Shown = f.Choices[static_cast<std::size_t>(f.Expected)].Words;
-          break;
-      }
-      break;
+  if (state.Hints == 3) {
+    state.Status = TFieldStatus::Shown;
+    switch (f.Kind) {
+      case TAnswerKind::Exact:
+      case TAnswerKind::Residue:
+        state.Shown = Num(f.Expected);
+        break;
+      case TAnswerKind::Character:
+        state.Shown = ShownSymbol(f.Expected);
+        break;
+      case TAnswerKind::SquareRoot:
+        state.Shown = f.Expected < 0 ? U"keine" : Num(f.Expected);
+        break;
+      case TAnswerKind::Choice:
+        state.Shown = f.Choices[static_cast<std::size_t>(f.Expected)].Words;
+        break;
+    }
   }
-  return state.Message;
+  return HintText(f, state.Hints);
+}
+
+std::u32string TPracticeSheet::HintsTaken(std::size_t field) const {
+  std::u32string text;
+  for (int level = 1; level <= States_[field].Hints; ++level)
+    text += (level > 1 ? U"\n" : U"") + HintText(Exercise_.Fields[field], level);
+  return text;
 }
 
 std::u32string TPracticeSheet::NextHintOffer(std::size_t field) const {

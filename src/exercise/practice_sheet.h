@@ -61,6 +61,8 @@ class TPracticeSheet {
   // Takes the next hint of `field` and returns its text; the third marks the field as shown.
   // Nothing for a field that is done.
   std::optional<std::u32string> TakeHint(std::size_t field);
+  // The hints taken for `field` so far, one a line, the first first.
+  std::u32string HintsTaken(std::size_t field) const;
   // What the next hint of `field` gives and what it costs, before it is taken; empty when the
   // field is done.
   std::u32string NextHintOffer(std::size_t field) const;

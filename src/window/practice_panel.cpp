@@ -98,6 +98,7 @@ TPracticePanel::TPracticePanel(QWidget* parent) : QWidget(parent) {
   auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
   hint->setContext(Qt::WidgetWithChildrenShortcut);
   connect(hint, &QShortcut::activated, this, &TPracticePanel::HintForFocusedField);
+  connect(qApp, &QApplication::focusChanged, this, &TPracticePanel::ShowCosts);
   Build();
 }
 
@@ -170,12 +171,14 @@ void TPracticePanel::Build() {
       row.Feedback = TextLabel({}, Content_);
       row.Feedback->setObjectName(
           QStringLiteral("Feedback_%1").arg(QString::fromStdString(field.Key)));
+      row.Hints = TextLabel({}, Content_);
       auto* input = new QHBoxLayout;
       input->addWidget(row.Edit, 1);
       input->addWidget(row.Hint);
       layout->addWidget(prompt);
       layout->addLayout(input);
       layout->addWidget(row.Cost);
+      layout->addWidget(row.Hints);
       layout->addWidget(row.Feedback);
       connect(row.Edit, &QLineEdit::returnPressed, this, [this, i] { CheckField(i); });
       connect(row.Hint, &QToolButton::clicked, this, [this, i] { TakeHint(i); });
@@ -189,6 +192,7 @@ void TPracticePanel::Build() {
   }
   Scroll_->setWidget(Content_);
   ShowTally();
+  ShowCosts();
 }
 
 void TPracticePanel::ShowField(std::size_t i) {
@@ -198,9 +202,11 @@ void TPracticePanel::ShowField(std::size_t i) {
   const QString message = StatusMark(state.Status) + Q(state.Message);
   row.Feedback->setText(message);
   row.Feedback->setVisible(!message.isEmpty());
+  const QString hints = Q(Sheet_.HintsTaken(i));
+  row.Hints->setText(hints);
+  row.Hints->setVisible(!hints.isEmpty());
   const QString offer = Q(Sheet_.NextHintOffer(i));
   row.Cost->setText(offer);
-  row.Cost->setVisible(!offer.isEmpty());
   row.Hint->setText(HintCaption(state.Hints));
   row.Hint->setEnabled(!state.Done());
   row.Hint->setAccessibleDescription(offer);
@@ -210,11 +216,17 @@ void TPracticePanel::ShowField(std::size_t i) {
     row.Edit->setProperty("status", state.Status == TFieldStatus::Shown ? "shown" : "solved");
   }
   row.Edit->setAccessibleDescription(
-      Q(field.Prompt) + QLatin1Char(' ') + message +
+      Q(field.Prompt) + QLatin1Char(' ') + message + QLatin1Char(' ') + hints +
       (state.Done() ? QString()
                     : QStringLiteral(" Enter pr\u00fcft, Strg+H gibt einen Hinweis: ") + offer));
   QAccessibleEvent changed(row.Edit, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
+}
+
+void TPracticePanel::ShowCosts() {
+  const std::optional<std::size_t> focused = FocusedField();
+  for (std::size_t i = 0; i < Rows_.size(); ++i)
+    Rows_[i].Cost->setVisible(focused == i && !Sheet_.State(i).Done());
 }
 
 void TPracticePanel::ShowTally() {
@@ -230,6 +242,7 @@ void TPracticePanel::CheckField(std::size_t i) {
   const TAnswerCheck check = Sheet_.Answer(i, Rows_[i].Edit->text().toStdU32String());
   ShowField(i);
   ShowTally();
+  ShowCosts();
   if (check.Verdict != TAnswerVerdict::Right) {
     Rows_[i].Edit->selectAll();
     Scroll_->ensureWidgetVisible(Rows_[i].Feedback);
@@ -245,6 +258,7 @@ void TPracticePanel::TakeHint(std::size_t i) {
   Sheet_.TakeHint(i);
   ShowField(i);
   ShowTally();
+  ShowCosts();
   Scroll_->ensureWidgetVisible(Rows_[i].Feedback);
   if (Sheet_.State(i).Done()) {
     if (const std::optional<std::size_t> next = Sheet_.NextOpen(i)) {

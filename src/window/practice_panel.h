@@ -53,6 +53,7 @@ class TPracticePanel : public QWidget {
   QToolButton* HintButton(std::size_t i) const { return Rows_[i].Hint; }
   QLabel* FeedbackLabel(std::size_t i) const { return Rows_[i].Feedback; }
   QLabel* CostLabel(std::size_t i) const { return Rows_[i].Cost; }
+  QLabel* HintLabel(std::size_t i) const { return Rows_[i].Hints; }
   QScrollArea* Scroll() const { return Scroll_; }
 
   QLabel* LabelTally = nullptr;
@@ -67,6 +68,7 @@ class TPracticePanel : public QWidget {
     QToolButton* Hint = nullptr;
     QLabel* Cost = nullptr;
     QLabel* Feedback = nullptr;
+    QLabel* Hints = nullptr;
   };
 
   void Build();
@@ -74,6 +76,8 @@ class TPracticePanel : public QWidget {
   void TakeHint(std::size_t i);
   void ShowField(std::size_t i);
   void ShowTally();
+  // The cost of the next hint shows at the field that has the focus, where it can be taken.
+  void ShowCosts();
   std::optional<std::size_t> FocusedField() const;
 
   TPracticeSheet Sheet_{TPracticeExercise{}};

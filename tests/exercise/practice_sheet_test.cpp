@@ -77,6 +77,9 @@ TEST(PracticeSheet, HintLadderWithItsCosts) {
   EXPECT_EQ(*sheet.TakeHint(l), U"L\u00f6sung: " + f.Solution);
   EXPECT_EQ(sheet.State(l).Status, TFieldStatus::Shown);
   EXPECT_EQ(sheet.State(l).Shown, Num(f.Expected));
+  EXPECT_EQ(sheet.HintsTaken(l), U"Hinweis 1, die Regel: " + f.Rule +
+                                     U"\nHinweis 2, die Formel mit den Zahlen: " + f.Formula +
+                                     U"\nL\u00f6sung: " + f.Solution);
   EXPECT_FALSE(sheet.TakeHint(l).has_value());
   EXPECT_TRUE(sheet.NextHintOffer(l).empty());
   // One hint, then the right answer: solved with a hint.

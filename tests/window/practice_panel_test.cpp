@@ -273,23 +273,28 @@ void TPracticePanelTest::everyHintStepWithItsCost() {
   QLineEdit* edit = Panel()->FieldEdit(i);
   QToolButton* hint = Panel()->HintButton(i);
   QLabel* cost = Panel()->CostLabel(i);
-  QLabel* feedback = Panel()->FeedbackLabel(i);
-  // Before any hint: what the first one costs.
-  QVERIFY(cost->isVisible() || !Panel()->isVisible());
+  QLabel* hints = Panel()->HintLabel(i);
+  // Before any hint: what the first one costs, at the field that has the focus.
+  QVERIFY(!cost->isVisible());
+  edit->setFocus();
+  QVERIFY(cost->isVisible());
   QCOMPARE(hint->text(), QStringLiteral("Hinweis 1"));
   QVERIFY(cost->text().contains(QStringLiteral("Hinweis 1 von 3: die Regel. Kostet:")));
   QVERIFY(cost->text().contains(QStringLiteral("\u201emit Hinweis\u201c")));
-  edit->setFocus();
   QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
-  QCOMPARE(feedback->text(), QStringLiteral("Hinweis 1, die Regel: ") + Q(f.Rule));
+  QCOMPARE(hints->text(), QStringLiteral("Hinweis 1, die Regel: ") + Q(f.Rule));
   QCOMPARE(hint->text(), QStringLiteral("Hinweis 2"));
   QVERIFY(cost->text().startsWith(QStringLiteral("Hinweis 2 von 3")));
   QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
-  QCOMPARE(feedback->text(),
+  QCOMPARE(hints->text().section(QLatin1Char('\n'), 1),
            QStringLiteral("Hinweis 2, die Formel mit den Zahlen: ") + Q(f.Formula));
+  // A wrong answer is told apart from the hints, which stay.
+  Answer(i, QStringLiteral("xyz"));
+  QCOMPARE(Panel()->FeedbackLabel(i)->text(), QStringLiteral("Bitte eine ganze Zahl eingeben."));
+  QVERIFY(hints->text().startsWith(QStringLiteral("Hinweis 1")));
   // The formula has the word's own syndromes in it.
   const auto& s = Form_->Pipeline().WordReports()[1].Syndromes;
-  QVERIFY(feedback->text().contains(QStringLiteral("D = %1\u00b2").arg(s[1])));
+  QVERIFY(hints->text().contains(QStringLiteral("D = %1\u00b2").arg(s[1])));
   QCOMPARE(hint->text(), QStringLiteral("L\u00f6sung zeigen"));
   QVERIFY(cost->text().contains(QStringLiteral("\u201egezeigt\u201c, nicht als gel\u00f6st")));
   QVERIFY(!edit->isReadOnly());
@@ -298,8 +303,10 @@ void TPracticePanelTest::everyHintStepWithItsCost() {
   QVERIFY(edit->isReadOnly());
   QCOMPARE(edit->text(), QString::number(f.Expected));
   QCOMPARE(edit->property("status").toString(), QStringLiteral("shown"));
-  QCOMPARE(feedback->text(),
-           QStringLiteral("Gezeigt, nicht gel\u00f6st. L\u00f6sung: ") + Q(f.Solution));
+  QVERIFY(
+      Panel()->FeedbackLabel(i)->text().startsWith(QStringLiteral("Gezeigt, nicht gel\u00f6st.")));
+  QVERIFY(hints->text().endsWith(QStringLiteral("\nL\u00f6sung: ") + Q(f.Solution)));
+  QVERIFY(!cost->isVisible());
   QVERIFY(!hint->isEnabled());
   QVERIFY(Panel()->LabelTally->text().contains(QStringLiteral("0 mit Hinweis, 1 gezeigt")));
   // One hint, then the right answer: solved with a hint, not at the first try.
@@ -385,9 +392,9 @@ void TPracticePanelTest::keyboardAlone() {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), Panel()->HintButton(2));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);
-  QVERIFY(Panel()->FeedbackLabel(2)->text().startsWith(QStringLiteral("Hinweis 1")));
+  QVERIFY(Panel()->HintLabel(2)->text().startsWith(QStringLiteral("Hinweis 1")));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // presses the hint button
-  QVERIFY(Panel()->FeedbackLabel(2)->text().startsWith(QStringLiteral("Hinweis 2")));
+  QVERIFY(Panel()->HintLabel(2)->text().contains(QStringLiteral("\nHinweis 2")));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(QApplication::focusWidget(), Panel()->FieldEdit(2));
   type(RightAnswer(Exercise().Fields[2]));
