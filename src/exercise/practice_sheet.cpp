@@ -22,6 +22,21 @@ std::u32string TallyText(const TPracticeTally& tally) {
 TPracticeSheet::TPracticeSheet(TPracticeExercise exercise)
     : Exercise_(std::move(exercise)), States_(Exercise_.Fields.size()) {}
 
+TPracticeSheet::TPracticeSheet(TPracticeExercise exercise, const TPracticeSheet& earlier)
+    : TPracticeSheet(std::move(exercise)) {
+  const std::vector<TPracticeField>& before = earlier.Exercise_.Fields;
+  for (std::size_t i = 0; i < Exercise_.Fields.size(); ++i) {
+    const TPracticeField& field = Exercise_.Fields[i];
+    for (std::size_t j = 0; j < before.size(); ++j) {
+      if (before[j].Key == field.Key && before[j].Prompt == field.Prompt &&
+          before[j].Expected == field.Expected && before[j].Kind == field.Kind) {
+        States_[i] = earlier.States_[j];
+        break;
+      }
+    }
+  }
+}
+
 std::vector<bool> TPracticeSheet::Known() const {
   std::vector<bool> known(States_.size());
   for (std::size_t i = 0; i < States_.size(); ++i)

@@ -49,6 +49,10 @@ std::u32string TallyText(const TPracticeTally& tally);
 class TPracticeSheet {
  public:
   explicit TPracticeSheet(TPracticeExercise exercise);
+  // A sheet for `exercise` that keeps what was done in `earlier` for every field both ask
+  // alike (the same key, prompt and answer): the syndromes answered before "Decodieren" stay
+  // answered when the decoding's further steps join them.
+  TPracticeSheet(TPracticeExercise exercise, const TPracticeSheet& earlier);
 
   const TPracticeExercise& Exercise() const { return Exercise_; }
   const TFieldState& State(std::size_t field) const { return States_[field]; }

@@ -104,10 +104,16 @@ TPracticePanel::TPracticePanel(QWidget* parent) : QWidget(parent) {
 
 void TPracticePanel::ShowExercise(TPracticeExercise exercise) {
   const TPracticeExercise& shown = Sheet_.Exercise();
-  const bool same = shown.Kind == exercise.Kind && shown.WordIndex == exercise.WordIndex &&
-                    shown.Title == exercise.Title && shown.Context == exercise.Context &&
-                    shown.Fields.size() == exercise.Fields.size() && !exercise.Fields.empty();
-  if (same) return;
+  const bool same_word = shown.Kind == exercise.Kind && shown.WordIndex == exercise.WordIndex &&
+                         shown.Title == exercise.Title && shown.Context == exercise.Context &&
+                         !exercise.Fields.empty();
+  if (same_word) {
+    if (shown.Fields.size() == exercise.Fields.size()) return;
+    // The same word with more steps (decoded since): what was done stays done.
+    Sheet_ = TPracticeSheet(std::move(exercise), Sheet_);
+    Build();
+    return;
+  }
   TPracticeTally left = Sheet_.Tally();
   left.Open = 0;  // the open fields of a word left count only while it is shown
   Earlier_ += left;

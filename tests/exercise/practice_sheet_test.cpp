@@ -135,6 +135,29 @@ TEST(PracticeSheet, PlainTextGivesTheFieldsAsTheyStand) {
   }
 }
 
+// Answered before "Decodieren", the syndromes stay answered when the further steps join them.
+TEST(PracticeSheet, KeepsWhatWasDoneWhenTheWordGainsSteps) {
+  const std::u32string sent = TRSC{}.TraceEncode(U"HALLO WE").CodeWord;
+  std::u32string received = sent;
+  received[3] = AddToSymbol(received[3], 5);
+  TPracticeSheet before(DecodingExercise(TCodeKind::DoubleError, received, sent, false));
+  const std::size_t s1 = FieldOf(before.Exercise(), "S1");
+  before.Answer(s1, Num(before.Exercise().Fields[s1].Expected));
+  before.TakeHint(FieldOf(before.Exercise(), "S2"));
+  const TPracticeSheet after(DecodingExercise(TCodeKind::DoubleError, received, sent, true),
+                             before);
+  ASSERT_GT(after.FieldCount(), before.FieldCount());
+  EXPECT_EQ(after.State(FieldOf(after.Exercise(), "S1")).Status, TFieldStatus::FirstTry);
+  EXPECT_EQ(after.State(FieldOf(after.Exercise(), "S2")).Hints, 1);
+  EXPECT_EQ(after.Tally().FirstTry, 1);
+  EXPECT_EQ(after.Tally().Open, static_cast<int>(after.FieldCount()) - 1);
+  // Another word keeps nothing.
+  received[5] = AddToSymbol(received[5], 1);
+  const TPracticeSheet other(DecodingExercise(TCodeKind::DoubleError, received, sent, true),
+                             before);
+  EXPECT_EQ(other.State(FieldOf(other.Exercise(), "S1")).Status, TFieldStatus::Open);
+}
+
 TEST(PracticeCheck, ReadsAnswersAsStudentsTypeThem) {
   EXPECT_EQ(ParseInteger(U" 1 234 "), 1234);
   EXPECT_EQ(ParseInteger(U"\u2212 7"), -7);

@@ -71,6 +71,8 @@ class TPracticePanelTest : public QObject {
   void everyHintStepWithItsCost();
   void tallyOfTheWordAndTheSession();
   void keyboardAlone();
+  void answersStayWhenTheWordIsDecoded();
+  void encodingAsksTheCheckCharacters();
   void copyAndPdfGiveTheFieldsAsTheyStand();
   void screenReadersHearEachFieldByWhatItAsks();
   void nothingIsCutOffAtEveryZoom_data();
@@ -80,7 +82,7 @@ class TPracticePanelTest : public QObject {
   void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
   // 32 characters in double-error mode with a burst of 8 overtyped characters: two wrong
   // characters in each of the 4 words; decoded.
-  void RunWithBurst();
+  void RunWithBurst(bool decode = true);
   // Word 2 (two errors) of the decoding, as an exercise.
   void OpenPractice();
   TFormRechenweg* Window() const { return Form_->FormRechenweg; }
@@ -111,7 +113,7 @@ void TPracticePanelTest::cleanup() {
   QGuiApplication::clipboard()->clear();
 }
 
-void TPracticePanelTest::RunWithBurst() {
+void TPracticePanelTest::RunWithBurst(bool decode) {
   QTest::keyClicks(Form_->MemoEingabe, QStringLiteral("ein fehlerbuendel trifft woerter"));
   Press();
   Press();
@@ -120,7 +122,7 @@ void TPracticePanelTest::RunWithBurst() {
   Form_->MemoInterLeaving->setTextCursor(cursor);
   QTest::keyClicks(Form_->MemoInterLeaving, QStringLiteral("ZZZZZZZZ"));
   Press();
-  Press();
+  if (decode) Press();
 }
 
 void TPracticePanelTest::OpenPractice() {
@@ -411,6 +413,49 @@ void TPracticePanelTest::keyboardAlone() {
   QVERIFY(window->TextRechenweg->isVisible());
   QVERIFY(!Panel()->isVisible());
   QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
+}
+
+void TPracticePanelTest::answersStayWhenTheWordIsDecoded() {
+  RunWithBurst(false);
+  Window()->ShowWord(TWalkKind::Decoding, 1);
+  QApplication::setActiveWindow(Window());
+  QVERIFY(QTest::qWaitForWindowActive(Window()));
+  QTest::mouseClick(Window()->CheckSelbst, Qt::LeftButton);
+  // Before "Decodieren" only the syndromes are asked.
+  QCOMPARE(Exercise().Fields.size(), std::size_t{8});
+  Answer(0, RightAnswer(Exercise().Fields[0]));
+  Answer(1, RightAnswer(Exercise().Fields[1]));
+  Press();  // "Decodieren"
+  QVERIFY(Exercise().Fields.size() > 8);
+  QVERIFY(Panel()->FieldEdit(0)->isReadOnly());
+  QVERIFY(Panel()->FieldEdit(1)->isReadOnly());
+  QVERIFY(!Panel()->FieldEdit(2)->isReadOnly());
+  QVERIFY2(Panel()->LabelTally->text().contains(QStringLiteral("Sitzung: 2 auf Anhieb")),
+           qPrintable(Panel()->LabelTally->text()));
+}
+
+void TPracticePanelTest::encodingAsksTheCheckCharacters() {
+  OpenPractice();
+  QTest::mouseClick(Window()->BitBtnCodierung, Qt::LeftButton);
+  QCOMPARE(Window()->windowTitle(), QStringLiteral("Selbst rechnen: Codierung von Codewort 2"));
+  QCOMPARE(QApplication::focusWidget(), Panel()->FieldEdit(0));
+  const std::u32string_view code = std::u32string_view(Form_->Pipeline().CodeText()).substr(12, 12);
+  const std::size_t c0 = Field("c0char");
+  const std::size_t c1 = Field("c1char");
+  QCOMPARE(Exercise().Fields[c0].Expected, SymbolOf(code[0]));
+  QCOMPARE(Exercise().Fields[c1].Expected, SymbolOf(code[1]));
+  // The symbol before the remainder is not yet a character.
+  Answer(c0, QString::number(Exercise().Fields[c0].Expected + 31));
+  QVERIFY(Panel()->FeedbackLabel(c0)->text().contains(QStringLiteral("noch nicht reduziert")));
+  if (code[0] != code[1]) {
+    Answer(c0, Q(std::u32string(1, code[1])));
+    QCOMPARE(Panel()->FeedbackLabel(c0)->text(),
+             QStringLiteral("Das geh\u00f6rt zu c\u2081, nicht zu c\u2080."));
+  }
+  // A letter in lower case counts; the field shows the character with its symbol.
+  Answer(c0, Q(std::u32string(1, code[0])).toLower());
+  QVERIFY(Panel()->FieldEdit(c0)->isReadOnly());
+  QCOMPARE(Panel()->FieldEdit(c0)->text(), Q(ShownSymbol(SymbolOf(code[0]))));
 }
 
 void TPracticePanelTest::copyAndPdfGiveTheFieldsAsTheyStand() {
