@@ -167,6 +167,14 @@ TPracticeTally TPracticeSheet::Tally() const {
   return tally;
 }
 
+bool TPracticeSheet::Shows(const TPracticeItem& item) const {
+  if (!item.WhenReached) return true;
+  for (std::size_t i = 0; i < item.FieldsBefore && i < States_.size(); ++i) {
+    if (!States_[i].Done()) return false;
+  }
+  return true;
+}
+
 namespace {
 
 std::u32string StatusWords(TFieldStatus status) {
@@ -200,7 +208,7 @@ std::u32string TPracticeSheet::PlainText() const {
     }
     for (const TPracticeItem& item : step.Items) {
       if (!item.Field) {
-        text += item.Text + U"\n";
+        if (Shows(item)) text += item.Text + U"\n";
         continue;
       }
       const TPracticeField& f = Exercise_.Fields[*item.Field];

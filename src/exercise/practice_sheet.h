@@ -77,6 +77,10 @@ class TPracticeSheet {
 
   TPracticeTally Tally() const;
 
+  // Whether `item` is shown now: always, or, for a text shown when reached, once the fields
+  // before it are done.
+  bool Shows(const TPracticeItem& item) const;
+
   // The exercise with its fields as they stand, for the clipboard and the printer.
   std::u32string PlainText() const;
 

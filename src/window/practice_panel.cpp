@@ -135,6 +135,7 @@ TPracticeTally TPracticePanel::SessionTally() const {
 
 void TPracticePanel::Build() {
   Rows_.clear();
+  WhenReached_.clear();
   if (QWidget* old = Scroll_->takeWidget()) old->deleteLater();
   Content_ = new QWidget;
   Content_->setObjectName(QStringLiteral("PracticeContent"));
@@ -159,7 +160,9 @@ void TPracticePanel::Build() {
     }
     for (const TPracticeItem& item : step.Items) {
       if (!item.Field) {
-        layout->addWidget(TextLabel(Q(item.Text), Content_));
+        QLabel* text = TextLabel(Q(item.Text), Content_);
+        layout->addWidget(text);
+        if (item.WhenReached) WhenReached_.emplace_back(text, item);
         continue;
       }
       const std::size_t i = *item.Field;
@@ -198,6 +201,7 @@ void TPracticePanel::Build() {
   }
   Scroll_->setWidget(Content_);
   ShowTally();
+  ShowReachedTexts();
   ShowCosts();
 }
 
@@ -235,6 +239,11 @@ void TPracticePanel::ShowCosts() {
     Rows_[i].Cost->setVisible(focused == i && !Sheet_.State(i).Done());
 }
 
+void TPracticePanel::ShowReachedTexts() {
+  for (const auto& [label, item] : WhenReached_)
+    label->setVisible(Sheet_.Shows(item));
+}
+
 void TPracticePanel::ShowTally() {
   if (Sheet_.FieldCount() == 0) {
     LabelTally->setText(QStringLiteral("Sitzung: ") + Q(TallyText(SessionTally())));
@@ -248,6 +257,7 @@ void TPracticePanel::CheckField(std::size_t i) {
   const TAnswerCheck check = Sheet_.Answer(i, Rows_[i].Edit->text().toStdU32String());
   ShowField(i);
   ShowTally();
+  ShowReachedTexts();
   ShowCosts();
   if (check.Verdict != TAnswerVerdict::Right) {
     Rows_[i].Edit->selectAll();
@@ -264,6 +274,7 @@ void TPracticePanel::TakeHint(std::size_t i) {
   Sheet_.TakeHint(i);
   ShowField(i);
   ShowTally();
+  ShowReachedTexts();
   ShowCosts();
   Scroll_->ensureWidgetVisible(Rows_[i].Feedback);
   if (Sheet_.State(i).Done()) {
@@ -320,7 +331,8 @@ QString TPracticePanel::Html() const {
     if (!step.Table.empty()) html += TableHtml(step.Table);
     for (const TPracticeItem& item : step.Items) {
       if (!item.Field) {
-        html += QStringLiteral("<p>") + Escaped(item.Text) + QStringLiteral("</p>");
+        if (Sheet_.Shows(item))
+          html += QStringLiteral("<p>") + Escaped(item.Text) + QStringLiteral("</p>");
         continue;
       }
       const TFieldState& state = Sheet_.State(*item.Field);

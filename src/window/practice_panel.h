@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "practice_sheet.h"
@@ -78,6 +79,7 @@ class TPracticePanel : public QWidget {
   void ShowTally();
   // The cost of the next hint shows at the field that has the focus, where it can be taken.
   void ShowCosts();
+  void ShowReachedTexts();
   std::optional<std::size_t> FocusedField() const;
 
   TPracticeSheet Sheet_{TPracticeExercise{}};
@@ -85,6 +87,8 @@ class TPracticePanel : public QWidget {
   QScrollArea* Scroll_ = nullptr;
   QWidget* Content_ = nullptr;
   std::vector<TRow> Rows_;
+  // The texts shown only once the fields before them are done, with their items.
+  std::vector<std::pair<QLabel*, TPracticeItem>> WhenReached_;
 };
 
 }  // namespace korvalin

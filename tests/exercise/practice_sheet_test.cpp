@@ -158,6 +158,22 @@ TEST(PracticeSheet, KeepsWhatWasDoneWhenTheWordGainsSteps) {
   EXPECT_EQ(other.State(FieldOf(other.Exercise(), "S1")).Status, TFieldStatus::Open);
 }
 
+// The sent word would show where the errors are: it comes with the verdict, once every field
+// before the verdict is done.
+TEST(PracticeSheet, TheSentWordShowsOnlyAtTheVerdict) {
+  TPracticeSheet sheet = DamagedWordSheet();
+  const std::u32string sent = U"Gesendet wurde \u201e";
+  const std::size_t verdict = FieldOf(sheet.Exercise(), "verdict");
+  ASSERT_EQ(verdict + 1, sheet.FieldCount());
+  for (std::size_t i = 0; i < verdict; ++i) {
+    EXPECT_FALSE(Contains(sheet.PlainText(), sent)) << i;
+    sheet.TakeHint(i);
+    sheet.TakeHint(i);
+    sheet.TakeHint(i);
+  }
+  EXPECT_TRUE(Contains(sheet.PlainText(), sent));
+}
+
 TEST(PracticeCheck, ReadsAnswersAsStudentsTypeThem) {
   EXPECT_EQ(ParseInteger(U" 1 234 "), 1234);
   EXPECT_EQ(ParseInteger(U"\u2212 7"), -7);

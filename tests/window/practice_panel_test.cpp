@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <algorithm>
 #include <memory>
 
 #include "form_main.h"
@@ -163,6 +164,10 @@ void TPracticePanelTest::rightAnswersSolveEveryFieldInOrder() {
     QCOMPARE(Exercise().Fields[Field("S" + std::to_string(k))].Expected, report.Syndromes[k]);
   const std::size_t n = Exercise().Fields.size();
   QVERIFY(n > 20);
+  for (QLabel* label : Panel()->Scroll()->widget()->findChildren<QLabel*>()) {
+    QVERIFY2(!label->isVisible() || !label->text().startsWith(QStringLiteral("Gesendet wurde")),
+             "the sent word would give the error positions away");
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const TPracticeField& f = Exercise().Fields[i];
     QLineEdit* edit = Panel()->FieldEdit(i);
@@ -178,6 +183,13 @@ void TPracticePanelTest::rightAnswersSolveEveryFieldInOrder() {
     if (i + 1 < n) QCOMPARE(QApplication::focusWidget(), Panel()->FieldEdit(i + 1));
   }
   QCOMPARE(Panel()->FieldEdit(Field("verdict"))->text(), QStringLiteral("richtig korrigiert"));
+  // The sent word showed once the fields before the verdict were done.
+  const QList<QLabel*> labels = Panel()->Scroll()->widget()->findChildren<QLabel*>();
+  const auto sent = std::find_if(labels.begin(), labels.end(), [](QLabel* label) {
+    return label->text().startsWith(QStringLiteral("Gesendet wurde"));
+  });
+  QVERIFY(sent != labels.end());
+  QVERIFY((*sent)->isVisible());
   QVERIFY2(Panel()->LabelTally->text().startsWith(
                QStringLiteral("Dieses Wort: %1 auf Anhieb, 0 nach weiteren Versuchen, 0 mit "
                               "Hinweis, 0 gezeigt, 0 offen")
