@@ -45,12 +45,33 @@ function(korvalin_add_gtest name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()
 
+# Sets `out_var` to a QT_QPA_PLATFORM value: Qt's offscreen platform with one screen of the given
+# size ("1280x800"), written as the platform's configuration file into the build tree. Without a
+# configuration the offscreen screen is 800 x 800 pixels.
+function(korvalin_offscreen_screen out_var size)
+  if(NOT size MATCHES "^([0-9]+)x([0-9]+)$")
+    message(FATAL_ERROR "A screen size is written as WIDTHxHEIGHT, not '${size}'")
+  endif()
+  set(config "${PROJECT_BINARY_DIR}/offscreen-screens/${size}.json")
+  file(WRITE "${config}.in"
+       "{ \"screens\": [ { \"name\": \"screen\", \"x\": 0, \"y\": 0, "
+       "\"width\": ${CMAKE_MATCH_1}, \"height\": ${CMAKE_MATCH_2}, "
+       "\"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.0 } ] }\n")
+  configure_file("${config}.in" "${config}" COPYONLY)
+  set(${out_var} "offscreen:configfile=${config}" PARENT_SCOPE)
+endfunction()
+
 # Adds a Qt Test binary from the given sources, linked to the given libraries, and registers it
-# with CTest on Qt's offscreen platform, with the given CTest label if there is one.
+# with CTest on Qt's offscreen platform, with the given CTest label if there is one. SCREEN gives
+# the offscreen screen a size of its own ("2560x1440").
 function(korvalin_add_qttest name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;LABEL;SCREEN" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
+  endif()
+  set(platform offscreen)
+  if(ARG_SCREEN)
+    korvalin_offscreen_screen(platform ${ARG_SCREEN})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   korvalin_target_defaults(${name})
@@ -58,7 +79,7 @@ function(korvalin_add_qttest name)
   add_test(NAME ${name} COMMAND ${name})
   # A test given more time is a long one: CTest starts the costliest tests first, so a long test
   # does not run alone at the end while the other cores are idle.
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
                                           TIMEOUT ${ARG_TIMEOUT} COST ${ARG_TIMEOUT})
   if(ARG_LABEL)
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL})

@@ -9,9 +9,10 @@ KORVALIN_BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev)
 KORVALIN_HELP_PACKAGES=(fp-utils-3.2.2)
 # The font with the metrics the windows were drawn with.
 KORVALIN_FONT_PACKAGES=(fonts-liberation2)
-# Packages to run it on a desktop: the launcher that opens the help file, web pages and mail, and
-# a viewer for the help file.
-KORVALIN_RUN_PACKAGES=(xdg-utils xchm)
+# Packages to run it on a desktop: the launcher that opens the help file, web pages and mail,
+# a viewer for the help file, and Qt's translations (qtbase_de.qm), which make Qt's own dialogs
+# German.
+KORVALIN_RUN_PACKAGES=(xdg-utils xchm qt6-translations-l10n)
 # The test frameworks, needed only with KORVALIN_BUILD_TESTS.
 KORVALIN_TEST_LIBRARY_PACKAGES=(libgtest-dev libgmock-dev)
 # Google Benchmark, needed only with KORVALIN_BUILD_BENCHMARKS.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace korvalin {
 
@@ -28,6 +29,11 @@ constexpr bool IsEditingCommand(char32_t ch) {
 // it is copy, backspace, paste, cut, or a character of the alphabet, and discarded (no value)
 // otherwise.
 std::optional<char32_t> FilterInputCharacter(char32_t typed);
+
+// Why the input box refuses a typed character and what to type instead, for the characters a
+// German class reaches for most: the umlauts (named by the capital the box shows), ß and the
+// digits. No value for every other character, refused or not: the box drops those silently.
+std::optional<std::u32string_view> RefusalHint(char32_t typed);
 
 // The interleaved box: a lower-case letter a..z becomes its capital; the result may overtype a
 // character when it is a character of the alphabet, and is discarded otherwise.

@@ -4,8 +4,10 @@ set(KORVALIN_PIPELINE_SOURCES
   read_columns.h read_columns.cpp
   pipeline.h pipeline.cpp
   input_rules.h input_rules.cpp
+  outside_alphabet.h outside_alphabet.cpp
   word_outcome.h word_outcome.cpp
   repair_marks.h repair_marks.cpp
+  block_table.h block_table.cpp
   walkthrough.h walkthrough.cpp
   walkthrough_lines.h walkthrough_lines.cpp
   walkthrough_encoding.cpp walkthrough_decoding.cpp)

@@ -540,14 +540,14 @@ std::u32string UndetectedWords(TCodeKind kind, const TWordReport& report) {
 // The verdict line of an outcome; none for a corrected word whose sent word is unknown. Every
 // verdict is a short phrase in the same style, the reason after a colon.
 std::optional<TLine> OutcomeLine(TCodeKind kind, TWordOutcome outcome, const TWordReport& report) {
-  const std::u32string wrong = U"*falsch korrigiert: " + std::u32string(TooMany) + U"*. ";
+  const std::u32string head = U"*" + std::u32string(OutcomeWords(outcome));
+  const std::u32string wrong = head + U": " + std::u32string(TooMany) + U"*. ";
   switch (outcome) {
     case TWordOutcome::ErrorFree:
-      return Math(U"*fehlerfrei \u00fcbertragen*");
-    case TWordOutcome::Undetected:
-      return Math(U"*unerkannt ver\u00e4ndert*: " + UndetectedWords(kind, report));
     case TWordOutcome::CorrectedRight:
-      return Math(U"*richtig korrigiert*");
+      return Math(head + U"*");
+    case TWordOutcome::Undetected:
+      return Math(head + U"*: " + UndetectedWords(kind, report));
     case TWordOutcome::MiscorrectedToCodeWord:
       return Math(wrong +
                   U"Die \u00c4nderungen des Decoders ergeben dieselben Syndrome wie die echten "
@@ -558,7 +558,7 @@ std::optional<TLine> OutcomeLine(TCodeKind kind, TWordOutcome outcome, const TWo
                   U"die echten Fehler, aber ein anderes S_3: Wenn er einen Fehler annimmt, sieht "
                   U"dieser Decoder S_3 nicht an. Das Ergebnis ist nicht einmal ein Codewort.");
     case TWordOutcome::NotCorrectable:
-      return Math(U"*nicht korrigierbar*: " + std::u32string(ReasonWords(report.Verdict)));
+      return Math(head + U"*: " + std::u32string(ReasonWords(report.Verdict)));
     case TWordOutcome::NotDecoded:
     case TWordOutcome::Corrected:
       return std::nullopt;

@@ -53,6 +53,27 @@ TWordOutcome ClassifyWord(TCodeKind kind, const TWordReport& report, std::u32str
   return seen;
 }
 
+std::u32string_view OutcomeWords(TWordOutcome outcome) noexcept {
+  switch (outcome) {
+    case TWordOutcome::NotDecoded:
+      return {};
+    case TWordOutcome::ErrorFree:
+      return U"fehlerfrei \u00fcbertragen";
+    case TWordOutcome::Undetected:
+      return U"unerkannt ver\u00e4ndert";
+    case TWordOutcome::Corrected:
+      return U"korrigiert";
+    case TWordOutcome::CorrectedRight:
+      return U"richtig korrigiert";
+    case TWordOutcome::MiscorrectedToCodeWord:
+    case TWordOutcome::MiscorrectedToNonCodeWord:
+      return U"falsch korrigiert";
+    case TWordOutcome::NotCorrectable:
+      return U"nicht korrigierbar";
+  }
+  return {};
+}
+
 std::u32string_view CaseWords(TDecoderCase kase) noexcept {
   switch (kase) {
     case TDecoderCase::NoError:

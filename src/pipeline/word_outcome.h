@@ -32,6 +32,9 @@ TWordOutcome OutcomeOf(const TWordReport& report) noexcept;
 TWordOutcome ClassifyWord(TCodeKind kind, const TWordReport& report, std::u32string_view received,
                           std::u32string_view corrected, std::optional<std::u32string_view> sent);
 
+// "richtig korrigiert": an outcome in a few words, as the Rechenweg's verdict and the block
+// view's rows begin; empty for NotDecoded.
+std::u32string_view OutcomeWords(TWordOutcome outcome) noexcept;
 // "zwei Fehler, Fall A": the row of the decision table a word took.
 std::u32string_view CaseWords(TDecoderCase kase) noexcept;
 // "keine Wurzel der Diskriminante": why a word is not correctable; empty for a word that is.

@@ -56,6 +56,14 @@ std::optional<QString> TMessageBoxDialogs::AskPdfFileName(const QString& suggest
   return name;
 }
 
+std::optional<QString> TMessageBoxDialogs::AskSaveFileName(const QString& title,
+                                                           const QString& suggested,
+                                                           const QString& filter) {
+  const QString name = QFileDialog::getSaveFileName(Owner_, title, suggested, filter);
+  if (name.isEmpty()) return std::nullopt;
+  return name;
+}
+
 bool TMessageBoxDialogs::AskPrintSettings(QPrinter& printer) {
   QPrintDialog dialog(&printer, Owner_);
   dialog.setWindowTitle(QStringLiteral("Drucken"));

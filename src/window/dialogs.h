@@ -20,6 +20,11 @@ class TDialogs {
   // A file dialog that asks where to save a PDF, starting with `suggested`. Returns the chosen
   // file name, or nothing when the user cancels.
   virtual std::optional<QString> AskPdfFileName(const QString& suggested) = 0;
+  // A file dialog that asks where to save a file, titled `title`, starting with `suggested` and
+  // showing the files that `filter` names ("PDF-Dateien (*.pdf)"). Returns the chosen file name,
+  // or nothing when the user cancels.
+  virtual std::optional<QString> AskSaveFileName(const QString& title, const QString& suggested,
+                                                 const QString& filter) = 0;
   // The print dialog for `printer`. Returns true when the user chose to print; the printer then
   // holds the chosen settings.
   virtual bool AskPrintSettings(QPrinter& printer) = 0;
@@ -40,6 +45,8 @@ class TMessageBoxDialogs final : public TDialogs {
   void ShowError(const QString& text) override;
   void ShowInformation(const QString& text) override;
   std::optional<QString> AskPdfFileName(const QString& suggested) override;
+  std::optional<QString> AskSaveFileName(const QString& title, const QString& suggested,
+                                         const QString& filter) override;
   bool AskPrintSettings(QPrinter& printer) override;
 
  private:

@@ -9,11 +9,16 @@
 #include <QFileInfo>
 #include <QRadioButton>
 #include <QToolTip>
+#include <algorithm>
 
 #include "dialogs.h"
+#include "form_arbeitsblaetter.h"
+#include "form_block.h"
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
+#include "input_hint.h"
+#include "screen_fit.h"
 #include "shell.h"
 #include "text_box.h"
 #include "window_zoom.h"
@@ -50,7 +55,15 @@ void TFormMain::SetAboutBox(QWidget* about_box) {
 
 void TFormMain::SetZoomMemory(TZoomMemory* memory) {
   ZoomMemory_ = nullptr;  // applying the kept zoom keeps nothing new
-  if (memory != nullptr) SetZoomPercent(memory->Load().value_or(100));
+  if (memory != nullptr) {
+    // A kept zoom too large for today's screen is lowered to the largest step that fits.
+    const int kept = memory->Load().value_or(100);
+    if (kept == PresentationSetting) {
+      SetPresentationZoom();
+    } else {
+      SetZoomPercent(kept);
+    }
+  }
   ZoomMemory_ = memory;
 }
 
@@ -58,8 +71,26 @@ int TFormMain::ZoomPercent() const {
   return Zoom_->Percent();
 }
 
+int TFormMain::LargestFittingZoom() const {
+  const QSize base = Zoom_->BaseSize();
+  const QSize room = RoomOnScreen(*this);
+  return korvalin::LargestFittingZoom(base.width(), base.height(), room.width(), room.height());
+}
+
+int TFormMain::LargestFittingStep() const {
+  return SnappedZoom(LargestFittingZoom());
+}
+
 void TFormMain::SetZoomPercent(int percent) {
-  percent = SnappedZoom(percent);
+  ApplyZoom(std::min(SnappedZoom(percent), LargestFittingStep()), false);
+}
+
+void TFormMain::SetPresentationZoom() {
+  ApplyZoom(LargestFittingZoom(), true);
+}
+
+void TFormMain::ApplyZoom(int percent, bool presentation) {
+  Presentation_ = presentation;
   // The tooltips' font as it was before any zoom, noted once for the whole program.
   static const QFont ToolTipFont = QToolTip::font();
   Zoom_->Apply(percent);
@@ -68,11 +99,15 @@ void TFormMain::SetZoomPercent(int percent) {
   QFont rechenweg_font = RechenwegFont_;
   if (percent != 100) rechenweg_font.setPointSizeF(RechenwegFont_.pointSizeF() * percent / 100.0);
   FormRechenweg->setFont(rechenweg_font);
+  QFont arbeitsblaetter_font = ArbeitsblaetterFont_;
+  if (percent != 100)
+    arbeitsblaetter_font.setPointSizeF(ArbeitsblaetterFont_.pointSizeF() * percent / 100.0);
+  FormArbeitsblaetter->setFont(arbeitsblaetter_font);
   Dialogs_.SetZoomPercent(percent);
   QFont tool_tip_font = ToolTipFont;
   if (percent != 100) tool_tip_font.setPointSizeF(ToolTipFont.pointSizeF() * percent / 100.0);
   QToolTip::setFont(tool_tip_font);
-  if (ZoomMemory_ != nullptr) ZoomMemory_->Save(percent);
+  if (ZoomMemory_ != nullptr) ZoomMemory_->Save(presentation ? PresentationSetting : percent);
 }
 
 void TFormMain::FormCreate() {
@@ -83,6 +118,8 @@ void TFormMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!Shown_) {
     Shown_ = true;
+    // The layout's place was drawn for a larger screen than some have.
+    KeepOnScreen(*this);
     FormShow();
   }
 }
@@ -101,6 +138,19 @@ void TFormMain::closeEvent(QCloseEvent* event) {
 // The word at the caret of the code word box or the de-interleaved box, else the first word.
 void TFormMain::RechenwegClick() {
   View_->OpenRechenwegAtCaret();
+}
+
+void TFormMain::SetClassSetMemory(TClassSetMemory* memory) {
+  FormArbeitsblaetter->SetMemory(memory);
+}
+
+void TFormMain::ArbeitsblaetterClick() {
+  FormArbeitsblaetter->Start();
+}
+
+// The cell of the character at the caret of the focused text box, else the cell chosen before.
+void TFormMain::BlockansichtClick() {
+  View_->OpenBlockAtCaret();
 }
 
 void TFormMain::BitBtnOkClick() {

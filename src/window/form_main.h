@@ -24,9 +24,13 @@ class QRadioButton;
 namespace korvalin {
 
 class TDialogs;
+class TFormBlock;
 class TFormMainEvents;
 class TFormMainView;
+class TClassSetMemory;
+class TFormArbeitsblaetter;
 class TFormRechenweg;
+class TInputHint;
 class TShell;
 class TTextBox;
 class TWindowZoom;
@@ -48,10 +52,22 @@ class TFormMain : public QMainWindow {
   // Where the zoom is kept between starts; `memory` must outlive the window. Applies the zoom
   // kept there. Without a memory the window starts at 100 % and keeps nothing.
   void SetZoomMemory(TZoomMemory* memory);
+  // Where the worksheet dialog keeps its last choices; `memory` must outlive the window. Without
+  // one the dialog starts with its defaults every time.
+  void SetClassSetMemory(TClassSetMemory* memory);
 
   // The zoom of the window, the about box, the message boxes and the tooltips: 100 to 200 %.
   int ZoomPercent() const;
+  // Sets the zoom step at or below `percent`, lowered to the largest step at which the window
+  // fits its screen.
   void SetZoomPercent(int percent);
+  // "Präsentation": the largest zoom at which the window fits its screen, at any whole percent.
+  void SetPresentationZoom();
+  bool IsPresentationZoom() const { return Presentation_; }
+  // The largest whole percent, and the largest zoom step, at which the window and its frame fit
+  // the available area of its screen (100 % where not even that fits).
+  int LargestFittingZoom() const;
+  int LargestFittingStep() const;
 
   const TCodingPipeline& Pipeline() const { return Pipeline_; }
 
@@ -71,6 +87,8 @@ class TFormMain : public QMainWindow {
   QLabel* LabelAusgabe = nullptr;
   QPushButton* BitBtnOk = nullptr;
   QLabel* LabelHinweis = nullptr;
+  // Beside the input box: why a typed character was refused, or what an encoding counted.
+  QLabel* LabelEingabeHinweis = nullptr;
   TTextBox* MemoRSC = nullptr;
   QGroupBox* GroupBox = nullptr;
   QRadioButton* RadioButton1 = nullptr;
@@ -82,13 +100,22 @@ class TFormMain : public QMainWindow {
   QAction* ZoomIn = nullptr;
   QAction* ZoomOut = nullptr;
   QAction* ZoomReset = nullptr;
-  QAction* NextStep = nullptr;  // presses the stage button
+  QAction* Praesentation = nullptr;  // F4
+  QAction* NextStep = nullptr;       // presses the stage button
   QAction* NextControl = nullptr;
   QAction* PreviousControl = nullptr;
   // F2: the calculation of the code word at the caret, in its own window (created hidden,
   // owned by this window).
   QAction* Rechenweg = nullptr;
   TFormRechenweg* FormRechenweg = nullptr;
+  // F8 (and a button of the Rechenweg window): the dialog that writes worksheets for a class
+  // (created hidden, owned by this window).
+  QAction* Arbeitsblaetter = nullptr;
+  TFormArbeitsblaetter* FormArbeitsblaetter = nullptr;
+  // F3: the code words as the rows of a table, in their own window (created hidden, owned by
+  // this window).
+  QAction* Blockansicht = nullptr;
+  TFormBlock* FormBlock = nullptr;
 
  public slots:
   void BitBtnOkClick();
@@ -99,6 +126,8 @@ class TFormMain : public QMainWindow {
   void InfoClick();
   void BeendenClick();
   void RechenwegClick();
+  void ArbeitsblaetterClick();
+  void BlockansichtClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -110,6 +139,7 @@ class TFormMain : public QMainWindow {
   // Building the controls and the keyboard commands (form_main_controls.cpp).
   void CreateControls();
   void CreateKeyboardCommands();
+  void ApplyZoom(int percent, bool presentation);
 
   TDialogs& Dialogs_;
   TShell& Shell_;
@@ -119,8 +149,12 @@ class TFormMain : public QMainWindow {
   TZoomMemory* ZoomMemory_ = nullptr;
   TCodingPipeline Pipeline_;
   std::unique_ptr<TFormRechenweg> RechenwegWindow_;
-  QFont RechenwegFont_;  // at 100 %
+  std::unique_ptr<TFormBlock> BlockWindow_;
+  QFont RechenwegFont_;        // at 100 %
+  QFont ArbeitsblaetterFont_;  // at 100 %
   bool Shown_ = false;
+  std::unique_ptr<TInputHint> InputHint_;
+  bool Presentation_ = false;
   // Last, so that they go before the controls they work on.
   std::unique_ptr<TFormMainView> View_;
   std::unique_ptr<TFormMainEvents> Events_;

@@ -20,7 +20,7 @@ void NameControlsForScreenReaders(TFormMain& form) {
       "Tasten: F6 und Umschalt+F6 wechseln zwischen allen Bedienelementen, Strg+Eingabe f\u00fchrt "
       "den n\u00e4chsten Schritt aus, Strg+Plus und Strg+Minus vergr\u00f6\u00dfern und "
       "verkleinern, Strg+0 stellt 100 % ein, F2 zeigt den Rechenweg des Codeworts an der "
-      "Schreibmarke"));
+      "Schreibmarke, F3 die Blockansicht"));
   form.menuBar()->setAccessibleName(QStringLiteral("Men\u00fc"));
   Describe(form.MemoEingabe, QStringLiteral("Eingabe"),
            QStringLiteral("Zu sendender Text: Buchstaben A bis Z, Leerzeichen und , . ? !"));
@@ -45,6 +45,8 @@ void NameControlsForScreenReaders(TFormMain& form) {
   Describe(form.LabelHinweis,
            QStringLiteral("Hier k\u00f6nnen Fehler durch Ersetzen von Buchstaben eingebaut werden"),
            QStringLiteral("Hinweis zum Textfeld Interleaving"));
+  // Its name is the hint itself.
+  Describe(form.LabelEingabeHinweis, QString(), QStringLiteral("Hinweis zum Textfeld Eingabe"));
   Describe(form.GroupBox, QStringLiteral("Code"),
            QStringLiteral("Welcher Code den n\u00e4chsten Lauf sch\u00fctzt"));
   const auto description = [](TCodeKind kind) {

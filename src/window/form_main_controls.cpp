@@ -13,11 +13,14 @@
 
 #include "code_kind.h"
 #include "focus_cycle.h"
+#include "form_arbeitsblaetter.h"
+#include "form_block.h"
 #include "form_main.h"
 #include "form_main_accessibility.h"
 #include "form_main_events.h"
 #include "form_main_view.h"
 #include "form_rechenweg.h"
+#include "input_hint.h"
 #include "mark_legend.h"
 #include "text_box.h"
 #include "window_layout.h"
@@ -63,6 +66,14 @@ void PlaceControls(TFormMain& form, QWidget* client) {
   form.LabelHinweis->setWordWrap(true);
   form.LabelHinweis->setGeometry(600, 40, 110, 52);
   form.LabelHinweis->hide();
+  // In the free row under the input box, wide enough for the longest count.
+  form.LabelEingabeHinweis = Place(new QLabel(client), 16, 282, 385, 14);
+  form.LabelEingabeHinweis->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Dark blue sets it apart from the captions around it.
+  QPalette hint_colours = form.LabelEingabeHinweis->palette();
+  hint_colours.setColor(QPalette::WindowText, QColor(0x1A, 0x3A, 0x8C));
+  form.LabelEingabeHinweis->setPalette(hint_colours);
+  form.LabelEingabeHinweis->hide();
   form.MemoRSC = memo(216, 40);
   form.GroupBox = Place(new QGroupBox(client), 440, 376, 185, 105);
   const auto code_name = [](TCodeKind kind) {
@@ -106,6 +117,7 @@ void NameControls(TFormMain& form) {
       {form.LabelAusgabe, "LabelAusgabe"},
       {form.BitBtnOk, "BitBtnOk"},
       {form.LabelHinweis, "LabelHinweis"},
+      {form.LabelEingabeHinweis, "LabelEingabeHinweis"},
       {form.MemoRSC, "MemoRSC"},
       {form.GroupBox, "GroupBox"},
       {form.RadioButton1, "RadioButton1"},
@@ -159,6 +171,22 @@ void TFormMain::CreateControls() {
   RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
   FormRechenweg = RechenwegWindow_.get();
   RechenwegFont_ = FormRechenweg->font();
+  Arbeitsblaetter = new QAction(QStringLiteral("Arbeitsbl\u00e4tter"), this);
+  Arbeitsblaetter->setObjectName(QStringLiteral("Arbeitsblaetter"));
+  Arbeitsblaetter->setShortcut(Qt::Key_F8);
+  addAction(Arbeitsblaetter);
+  connect(Arbeitsblaetter, &QAction::triggered, this, &TFormMain::ArbeitsblaetterClick);
+  FormArbeitsblaetter = new TFormArbeitsblaetter(Dialogs_, nullptr, this);
+  ArbeitsblaetterFont_ = FormArbeitsblaetter->font();
+  connect(FormRechenweg, &TFormRechenweg::ArbeitsblaetterRequested, this,
+          &TFormMain::ArbeitsblaetterClick);
+  Blockansicht = new QAction(QStringLiteral("Blockansicht"), this);
+  Blockansicht->setObjectName(QStringLiteral("Blockansicht"));
+  Blockansicht->setShortcut(Qt::Key_F3);
+  addAction(Blockansicht);
+  connect(Blockansicht, &QAction::triggered, this, &TFormMain::BlockansichtClick);
+  BlockWindow_ = std::make_unique<TFormBlock>(Pipeline_);
+  FormBlock = BlockWindow_.get();
 
   auto* client = new QWidget(this);
   setCentralWidget(client);
@@ -166,9 +194,10 @@ void TFormMain::CreateControls() {
   NameControls(*this);
   SetFocusOrder(*this);
 
-  View_ = std::make_unique<TFormMainView>(*this);
+  InputHint_ = std::make_unique<TInputHint>(*LabelEingabeHinweis, *MemoEingabe);
+  View_ = std::make_unique<TFormMainView>(*this, *InputHint_);
   Events_ = std::make_unique<TFormMainEvents>(
-      *this, Dialogs_, *View_, [this](bool forward) { focusNextPrevChild(forward); });
+      *this, Dialogs_, *View_, *InputHint_, [this](bool forward) { focusNextPrevChild(forward); });
   connect(BitBtnOk, &QPushButton::clicked, this, &TFormMain::BitBtnOkClick);
   connect(BitBtnLoeschen, &QPushButton::clicked, this, &TFormMain::BitBtnLoeschenClick);
   connect(RadioButton1, &QRadioButton::clicked, this, &TFormMain::RadioButton1Click);
@@ -191,11 +220,18 @@ void TFormMain::CreateKeyboardCommands() {
     return action;
   };
   // Ctrl++ on a German keyboard; Ctrl+= where "+" needs Shift.
+  // Ctrl++ goes no further than the largest step at which the window fits the screen.
   ZoomIn = command({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                   [this] { SetZoomPercent(ZoomedIn(ZoomPercent())); });
+                   [this] {
+                     const int next = ZoomedIn(ZoomPercent());
+                     if (next > ZoomPercent() && next <= LargestFittingStep()) SetZoomPercent(next);
+                   });
   ZoomOut = command({QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                     [this] { SetZoomPercent(ZoomedOut(ZoomPercent())); });
   ZoomReset = command({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoomPercent(100); });
+  Praesentation = command({QKeySequence(Qt::Key_F4)}, [this] { SetPresentationZoom(); });
+  Praesentation->setText(QStringLiteral("Pr\u00e4sentation"));
+  Praesentation->setObjectName(QStringLiteral("Praesentation"));
   NextStep =
       command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
               [this] { BitBtnOk->click(); });

@@ -16,11 +16,11 @@
 namespace korvalin {
 
 TFormMainEvents::TFormMainEvents(TFormMain& form, TDialogs& dialogs, const TFormMainView& view,
-                                 std::function<void(bool)> move_focus)
+                                 TInputHint& input_hint, std::function<void(bool)> move_focus)
     : Form_(form),
       Dialogs_(dialogs),
       View_(view),
-      Typing_(*form.MemoEingabe, *form.MemoInterLeaving, std::move(move_focus)) {
+      Typing_(*form.MemoEingabe, *form.MemoInterLeaving, input_hint, std::move(move_focus)) {
   for (TTextBox* box : {Form_.MemoEingabe, Form_.MemoRSC, Form_.MemoInterLeaving,
                         Form_.MemoReInterleaving, Form_.MemoAusgabe}) {
     box->installEventFilter(this);
@@ -68,7 +68,8 @@ bool TFormMainEvents::eventFilter(QObject* watched, QEvent* event) {
       if (TTextBox* code_words = CodeWordBoxOf(watched)) {
         return View_.ShowCodeWordToolTip(*code_words, *static_cast<QHelpEvent*>(event));
       }
-      return false;
+      return watched == box->viewport() &&
+             View_.ShowOutsideAlphabetToolTip(*box, *static_cast<QHelpEvent*>(event));
     case QEvent::KeyPress:
       if (watched == Form_.MemoEingabe) {
         return Typing_.FilterInputKey(*static_cast<QKeyEvent*>(event));
@@ -94,6 +95,9 @@ bool TFormMainEvents::MousePress(TTextBox& box, const QObject* watched, const QM
   if (right && focused_by_press == &box) KeepFocusAwayFrom(box);
   MemoEingabeMouseDown(mouse.button());
   if (right) return true;
+  if (!double_click && mouse.button() == Qt::LeftButton && watched == box.viewport()) {
+    View_.ChooseCellAt(box, mouse.position().toPoint());
+  }
   TTextBox* code_words = CodeWordBoxOf(watched);
   if (double_click && mouse.button() == Qt::LeftButton && code_words != nullptr) {
     return View_.OpenRechenwegAt(*code_words, mouse.position().toPoint());

@@ -17,6 +17,7 @@ namespace korvalin {
 class TDialogs;
 class TFormMain;
 class TFormMainView;
+class TInputHint;
 class TTextBox;
 
 class TFormMainEvents : public QObject {
@@ -24,7 +25,7 @@ class TFormMainEvents : public QObject {
   // Watches the text boxes of `form` from now on. `move_focus(forward)` moves the focus as Tab
   // does. `form`, `dialogs` and `view` must outlive this object.
   TFormMainEvents(TFormMain& form, TDialogs& dialogs, const TFormMainView& view,
-                  std::function<void(bool)> move_focus);
+                  TInputHint& input_hint, std::function<void(bool)> move_focus);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

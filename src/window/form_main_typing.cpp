@@ -6,15 +6,19 @@
 #include <optional>
 #include <utility>
 
+#include "input_hint.h"
 #include "input_rules.h"
 #include "key_stroke.h"
 #include "text_box.h"
 
 namespace korvalin {
 
-TFormMainTyping::TFormMainTyping(TTextBox& input, TTextBox& interleaved,
+TFormMainTyping::TFormMainTyping(TTextBox& input, TTextBox& interleaved, TInputHint& input_hint,
                                  std::function<void(bool)> move_focus)
-    : Input_(input), Interleaved_(interleaved), MoveFocus_(std::move(move_focus)) {}
+    : Input_(input),
+      Interleaved_(interleaved),
+      InputHint_(input_hint),
+      MoveFocus_(std::move(move_focus)) {}
 
 void TFormMainTyping::MemoEingabeKeyPress(char32_t& key) {
   key = FilterInputCharacter(key).value_or(0);
@@ -49,7 +53,9 @@ bool TFormMainTyping::FilterInputKey(const QKeyEvent& event) {
   const TKeyStroke stroke = KeyStrokeOf(event);
   switch (stroke.Kind) {
     case TKeyKind::Navigation:
+      return false;
     case TKeyKind::Delete:
+      InputHint_.Taken();
       return false;
     case TKeyKind::FocusChange:
       MoveFocusByTab(event);
@@ -77,8 +83,13 @@ bool TFormMainTyping::FilterInputKey(const QKeyEvent& event) {
 // Feeds one typed character through the input filter and inserts what it lets through. Returns
 // true for an editing command (copy, backspace, paste, cut), which the box has to carry out.
 bool TFormMainTyping::TypeIntoInput(char32_t key) {
+  const char32_t typed = key;
   MemoEingabeKeyPress(key);
-  if (key == 0) return false;
+  if (key == 0) {
+    InputHint_.Refused(typed);
+    return false;
+  }
+  InputHint_.Taken();
   if (IsEditingCommand(key)) return true;
   Input_.insertPlainText(QString::fromUcs4(&key, 1));
   return false;

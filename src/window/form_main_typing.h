@@ -10,13 +10,16 @@ class QKeyEvent;
 
 namespace korvalin {
 
+class TInputHint;
 class TTextBox;
 
 class TFormMainTyping {
  public:
   // `move_focus(forward)` moves the focus to the next (or previous) control as Tab does. The
-  // boxes must outlive this object.
-  TFormMainTyping(TTextBox& input, TTextBox& interleaved, std::function<void(bool)> move_focus);
+  // boxes and `input_hint`, which hears of every character the input box refuses or takes, must
+  // outlive this object.
+  TFormMainTyping(TTextBox& input, TTextBox& interleaved, TInputHint& input_hint,
+                  std::function<void(bool)> move_focus);
 
   // Each returns true when the event is consumed here and must not reach the box.
   bool FilterInputKey(const QKeyEvent& event);
@@ -36,6 +39,7 @@ class TFormMainTyping {
 
   TTextBox& Input_;
   TTextBox& Interleaved_;
+  TInputHint& InputHint_;
   std::function<void(bool)> MoveFocus_;
 };
 

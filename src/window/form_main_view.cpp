@@ -9,8 +9,12 @@
 #include <QToolTip>
 #include <optional>
 
+#include "block_model.h"
+#include "form_block.h"
 #include "form_main.h"
 #include "form_rechenweg.h"
+#include "input_hint.h"
+#include "outside_alphabet.h"
 #include "repair_marks.h"
 #include "text_box.h"
 #include "walkthrough.h"
@@ -29,10 +33,24 @@ TWalkKind WalkKindOf(const TFormMain& form, const TTextBox& box) {
 
 }  // namespace
 
-TFormMainView::TFormMainView(TFormMain& form) : Form_(form) {
+TFormMainView::TFormMainView(TFormMain& form, TInputHint& input_hint)
+    : Form_(form), InputHint_(input_hint) {
+  for (TTextBox* box : {Form_.MemoEingabe, Form_.MemoRSC, Form_.MemoInterLeaving,
+                        Form_.MemoReInterleaving, Form_.MemoAusgabe}) {
+    box->SetMarksOutsideAlphabet(true);
+  }
   // Overtyped characters are marked while the user types.
   connect(Form_.MemoInterLeaving, &QPlainTextEdit::textChanged, this,
           [this] { ShowInterleavedMarks(); });
+  connect(Form_.FormBlock, &TFormBlock::CellChosen, this,
+          [this](std::optional<TCellPlace> place) { HighlightCell(place); });
+  connect(Form_.FormBlock, &TFormBlock::RechenwegAsked, this, [this](std::size_t row) {
+    Form_.FormRechenweg->ShowWord(PreferredWalkKind(Form_.Pipeline()), row);
+  });
+  connect(Form_.FormRechenweg, &TFormRechenweg::BlockViewAsked, this, [this](std::size_t row) {
+    Form_.FormBlock->ShowBlock();
+    Form_.FormBlock->SelectCell({row, 0});
+  });
 }
 
 void TFormMainView::ApplyWindowState() {
@@ -49,7 +67,13 @@ void TFormMainView::ApplyWindowState() {
   Form_.MemoInterLeaving->SetOvertypeOnly(pipeline.InterleavedEditable());
   Form_.GroupBox->setEnabled(pipeline.ModeGroupEnabled());
   ApplyRepairMarks();
+  // Only an encoding leads to this stage.
+  if (pipeline.Stage() == TStage::Interleave) {
+    InputHint_.Encoded(CountOutsideAlphabet(pipeline.InputText()));
+  }
   if (Form_.FormRechenweg->isVisible()) Form_.FormRechenweg->Refresh();
+  // A hidden Blockansicht takes the run when it is shown.
+  if (Form_.FormBlock->isVisible()) Form_.FormBlock->Refresh();
   switch (pipeline.FocusTarget()) {
     case TFocusTarget::ftInput:
       Form_.MemoEingabe->setFocus();
@@ -84,10 +108,18 @@ bool TFormMainView::ShowCodeWordToolTip(TTextBox& box, const QHelpEvent& event) 
     return true;
   }
   const TCodingPipeline& pipeline = Form_.Pipeline();
-  QToolTip::showText(event.globalPos(),
-                     ToQString(DescribeCodeWord(pipeline, pipeline.CodeWordOf(*index))) +
-                         QStringLiteral("\nRechenweg: Doppelklick oder F2"),
+  QString text = ToQString(DescribeCodeWord(pipeline, pipeline.CodeWordOf(*index)));
+  if (box.OutsideAlphabetAt(event.pos())) {
+    text += QStringLiteral("\nDieses Zeichen ") + ToQString(std::u32string(OutsideAlphabetNote));
+  }
+  QToolTip::showText(event.globalPos(), text + QStringLiteral("\nRechenweg: Doppelklick oder F2\nBlockansicht: F3"),
                      &box);
+  return true;
+}
+
+bool TFormMainView::ShowOutsideAlphabetToolTip(TTextBox& box, const QHelpEvent& event) const {
+  if (!box.OutsideAlphabetAt(event.pos())) return false;
+  QToolTip::showText(event.globalPos(), ToQString(std::u32string(OutsideAlphabetNote)), &box);
   return true;
 }
 
@@ -110,6 +142,51 @@ void TFormMainView::OpenRechenwegAtCaret() const {
     return;
   }
   Form_.FormRechenweg->ShowWord(PreferredWalkKind(pipeline), 0);
+}
+
+std::optional<TCellPlace> TFormMainView::CellOf(const TTextBox& box, std::size_t index) const {
+  const TBlockTable& table = Form_.FormBlock->Model().Table();
+  if (&box == Form_.MemoRSC || &box == Form_.MemoReInterleaving)
+    return table.CellOfWordIndex(index);
+  if (&box == Form_.MemoInterLeaving) return table.CellOfSendIndex(index);
+  return table.CellOfDataIndex(index);
+}
+
+void TFormMainView::OpenBlockAtCaret() const {
+  std::optional<TCellPlace> place;
+  for (TTextBox* box : {Form_.MemoEingabe, Form_.MemoRSC, Form_.MemoInterLeaving,
+                        Form_.MemoReInterleaving, Form_.MemoAusgabe}) {
+    if (QApplication::focusWidget() != box) continue;
+    place = CellOf(*box, box->CharacterIndexAt(box->textCursor().position()));
+  }
+  Form_.FormBlock->ShowBlock();
+  if (place) Form_.FormBlock->SelectCell(*place);
+}
+
+void TFormMainView::ChooseCellAt(TTextBox& box, const QPoint& point) const {
+  if (!Form_.FormBlock->isVisible()) return;
+  const std::optional<std::size_t> index = box.CharacterAt(point);
+  if (!index) return;
+  if (const std::optional<TCellPlace> place = CellOf(box, *index)) {
+    Form_.FormBlock->SelectCell(*place);
+  }
+}
+
+void TFormMainView::HighlightCell(std::optional<TCellPlace> place) const {
+  const TCodingPipeline& pipeline = Form_.Pipeline();
+  const TBlockTable& table = Form_.FormBlock->Model().Table();
+  // Each box shows its character of the cell where its text still holds it.
+  const auto within = [place](std::optional<std::size_t> index, std::size_t length) {
+    return place && index && *index < length ? index : std::nullopt;
+  };
+  const std::optional<std::size_t> word = place ? table.WordIndex(*place) : std::nullopt;
+  const std::optional<std::size_t> data = place ? table.DataIndex(*place) : std::nullopt;
+  const std::optional<std::size_t> send = place ? table.SendIndex(*place) : std::nullopt;
+  Form_.MemoRSC->SetHighlight(within(word, pipeline.CodeText().size()));
+  Form_.MemoInterLeaving->SetHighlight(within(send, pipeline.InterleavedText().size()));
+  Form_.MemoReInterleaving->SetHighlight(within(word, pipeline.DeinterleavedText().size()));
+  Form_.MemoEingabe->SetHighlight(within(data, pipeline.InputText().size()));
+  Form_.MemoAusgabe->SetHighlight(within(data, pipeline.OutputText().size()));
 }
 
 }  // namespace korvalin

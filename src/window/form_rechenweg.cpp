@@ -18,6 +18,7 @@
 
 #include "dialogs.h"
 #include "form_rechenweg_accessibility.h"
+#include "screen_fit.h"
 #include "practice_panel.h"
 
 namespace korvalin {
@@ -101,6 +102,13 @@ void TFormRechenweg::CreateControls() {
                          QStringLiteral("Den Rechenweg als PDF-Datei speichern (Alt+P)"));
   BitBtnSchliessen = MakeButton(this, QStringLiteral("Sch&lie\u00dfen"), "BitBtnSchliessen",
                                 QStringLiteral("Das Fenster schlie\u00dfen (Alt+L, Esc)"));
+  BitBtnArbeitsblaetter =
+      MakeButton(this, QStringLiteral("&Arbeitsbl\u00e4tter..."), "BitBtnArbeitsblaetter",
+                 QStringLiteral("Arbeitsbl\u00e4tter mit eigenen Aufgaben f\u00fcr jeden "
+                                "Sch\u00fcler schreiben (Alt+A, F8 im Hauptfenster)"));
+  BitBtnBlock = MakeButton(
+      this, QStringLiteral("&Blockansicht"), "BitBtnBlock",
+      QStringLiteral("Alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
   for (QPushButton* button : {BitBtnCodierung, BitBtnDecodierung})
     button->setCheckable(true);
   // A switch above the text rather than a tenth button in the row below, which must fit the
@@ -113,12 +121,14 @@ void TFormRechenweg::CreateControls() {
   PracticePanel->hide();
 
   auto* word_buttons = new QHBoxLayout;
-  for (QPushButton* button : {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung})
+  for (QPushButton* button :
+       {BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung, BitBtnBlock})
     word_buttons->addWidget(button);
   word_buttons->addStretch();
   auto* output_buttons = new QHBoxLayout;
   output_buttons->addStretch();
-  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
+  for (QPushButton* button :
+       {BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen})
     output_buttons->addWidget(button);
   ButtonGroups_ = new QBoxLayout(QBoxLayout::LeftToRight);
   ButtonGroups_->addLayout(word_buttons);
@@ -135,7 +145,8 @@ void TFormRechenweg::CreateControls() {
   QWidget* previous = CheckSelbst;
   for (QWidget* next : std::initializer_list<QWidget*>{
            TextRechenweg, BitBtnVoriges, BitBtnNaechstes, BitBtnCodierung, BitBtnDecodierung,
-           BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnSchliessen}) {
+           BitBtnBlock, BitBtnArbeitsblaetter, BitBtnKopieren, BitBtnDrucken, BitBtnPdf,
+           BitBtnSchliessen}) {
     setTabOrder(previous, next);
     previous = next;
   }
@@ -150,6 +161,10 @@ void TFormRechenweg::CreateControls() {
   connect(BitBtnDrucken, &QPushButton::clicked, this, &TFormRechenweg::PrintText);
   connect(BitBtnPdf, &QPushButton::clicked, this, &TFormRechenweg::SavePdf);
   connect(BitBtnSchliessen, &QPushButton::clicked, this, &QWidget::close);
+  connect(BitBtnArbeitsblaetter, &QPushButton::clicked, this,
+          &TFormRechenweg::ArbeitsblaetterRequested);
+  connect(BitBtnBlock, &QPushButton::clicked, this,
+          [this] { emit BlockViewAsked(Walkthrough_.WordIndex); });
   // Ctrl+Page Up/Down as in tabbed windows; the text itself keeps Page Up/Down for scrolling.
   connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this), &QShortcut::activated, this,
           &TFormRechenweg::PreviousWord);
@@ -184,11 +199,14 @@ void TFormRechenweg::ArrangeButtons() {
   layout()->activate();
   if (!fits && width() > shown_on->availableGeometry().width())
     resize(shown_on->availableGeometry().width(), height());
+  // Larger type leaves the window no larger than the screen.
+  FitOnScreen(*this);
 }
 
 void TFormRechenweg::ShowWord(TWalkKind kind, std::size_t index) {
   Show(kind, index);
   show();
+  FitOnScreen(*this);
   raise();
   activateWindow();
   if (CheckSelbst->isChecked()) {
@@ -216,7 +234,7 @@ void TFormRechenweg::Show(TWalkKind kind, std::size_t index) {
   BitBtnDecodierung->setEnabled(WalkableWords(Pipeline_, TWalkKind::Decoding) > 0);
   BitBtnCodierung->setChecked(any && kind == TWalkKind::Encoding);
   BitBtnDecodierung->setChecked(any && kind == TWalkKind::Decoding);
-  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf})
+  for (QPushButton* button : {BitBtnKopieren, BitBtnDrucken, BitBtnPdf, BitBtnBlock})
     button->setEnabled(any);
   if (CheckSelbst->isChecked()) {
     // A new run starts a new tally; a step of the same run keeps the answers of a word that

@@ -50,6 +50,15 @@ class TFormRechenweg : public QWidget {
   QPushButton* BitBtnDrucken = nullptr;
   QPushButton* BitBtnPdf = nullptr;
   QPushButton* BitBtnSchliessen = nullptr;
+  // Opens the main window's worksheet dialog, for tasks of the kinds this window shows.
+  QPushButton* BitBtnArbeitsblaetter = nullptr;
+
+  QPushButton* BitBtnBlock = nullptr;
+
+ signals:
+  void ArbeitsblaetterRequested();
+  // The shown word's row in the Blockansicht is asked for.
+  void BlockViewAsked(std::size_t index);
 
  public slots:
   void PreviousWord();

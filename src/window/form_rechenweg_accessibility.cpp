@@ -47,6 +47,9 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
            QStringLiteral("Zeigt, wie die Pr\u00fcfzeichen dieses Worts berechnet wurden (Alt+C)"));
   Describe(form.BitBtnDecodierung, QStringLiteral("Decodierung"),
            QStringLiteral("Zeigt, wie der Decoder dieses Wort gepr\u00fcft hat (Alt+D)"));
+  Describe(form.BitBtnArbeitsblaetter, QStringLiteral("Arbeitsbl\u00e4tter"),
+           QStringLiteral("\u00d6ffnet den Dialog, der Arbeitsbl\u00e4tter mit eigenen Aufgaben "
+                          "f\u00fcr jeden Sch\u00fcler schreibt (Alt+B)"));
   Describe(form.BitBtnKopieren, QStringLiteral("Kopieren"),
            QStringLiteral("Kopiert den Rechenweg als Text in die Zwischenablage (Alt+I)"));
   Describe(form.BitBtnDrucken, QStringLiteral("Drucken"),
@@ -58,6 +61,9 @@ void NameRechenwegControlsForScreenReaders(TFormRechenweg& form) {
                           "Enter pr\u00fcft, Strg+H gibt einen Hinweis (Alt+S)"));
   Describe(form.BitBtnSchliessen, QStringLiteral("Schlie\u00dfen"),
            QStringLiteral("Schlie\u00dft das Fenster (Alt+L, Esc)"));
+  Describe(
+      form.BitBtnBlock, QStringLiteral("Blockansicht"),
+      QStringLiteral("Zeigt alle Codew\u00f6rter als Tabelle, dieses Wort gew\u00e4hlt (Alt+B)"));
 }
 
 }  // namespace korvalin

@@ -1,9 +1,12 @@
 #include "text_box.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
 
 #include "mark_colours.h"
 
@@ -15,6 +18,17 @@ namespace {
 // surrogate pair.
 bool BeginsCharacter(const QString& text, qsizetype i) {
   return !(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate());
+}
+
+std::u16string_view Utf16(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// The first of `runs` that ends behind `position`.
+std::vector<TTextRun>::const_iterator FirstRunEndingBehind(const std::vector<TTextRun>& runs,
+                                                           std::size_t position) {
+  return std::lower_bound(runs.begin(), runs.end(), position,
+                          [](const TTextRun& run, std::size_t at) { return run.End() <= at; });
 }
 
 }  // namespace
@@ -29,6 +43,7 @@ TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setTabChangesFocus(true);
   setFocusPolicy(Qt::ClickFocus);
   connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowMarksInView(); });
+  connect(document(), &QTextDocument::contentsChange, this, &TTextBox::FollowChange);
 }
 
 void TTextBox::SetOvertypeOnly(bool locked) {
@@ -73,12 +88,34 @@ void TTextBox::SetMarks(std::vector<TMarkRange> marks) {
   ShowMarksInView();
 }
 
+int TTextBox::PositionOf(std::size_t index) const {
+  const int length = document()->characterCount() - 1;
+  if (MarkOffsets_.empty()) return static_cast<int>(std::min<std::size_t>(index, length));
+  return MarkOffsets_[std::min(index, MarkOffsets_.size() - 1)];
+}
+
+void TTextBox::SetHighlight(std::optional<std::size_t> index) {
+  Highlight_ = index;
+  if (index) ScrollTo(PositionOf(*index));
+  ShowMarksInView();
+}
+
+void TTextBox::ScrollTo(int position) {
+  const QTextBlock block = document()->findBlock(position);
+  if (!block.isValid() || block.layout() == nullptr) return;
+  // The box scrolls by lines of its layout; the block's own lines count from its first one.
+  const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+  if (!line.isValid()) return;
+  const int target = block.firstLineNumber() + line.lineNumber();
+  QScrollBar* bar = verticalScrollBar();
+  const int visible = std::max(1, viewport()->height() / std::max(1, fontMetrics().height()));
+  if (target < bar->value() || target >= bar->value() + visible)
+    bar->setValue(std::max(0, target - visible / 2));
+}
+
 void TTextBox::ShowMarksInView() {
   const int length = document()->characterCount() - 1;
-  const auto position = [&](std::size_t index) {
-    if (MarkOffsets_.empty()) return static_cast<int>(std::min<std::size_t>(index, length));
-    return MarkOffsets_[std::min(index, MarkOffsets_.size() - 1)];
-  };
+  const auto position = [this](std::size_t index) { return PositionOf(index); };
   const int first = cursorForPosition(QPoint(0, 0)).position();
   const int last =
       cursorForPosition(QPoint(viewport()->width(), viewport()->height())).position() + 1;
@@ -94,12 +131,129 @@ void TTextBox::ShowMarksInView() {
     selection.format = MarkFormat(mark.Kind);
     selections.append(selection);
   }
+  if (Highlight_ && PositionOf(*Highlight_) < length) {
+    QTextEdit::ExtraSelection selection;
+    selection.cursor = QTextCursor(document());
+    selection.cursor.setPosition(PositionOf(*Highlight_));
+    selection.cursor.setPosition(CharacterEndAt(PositionOf(*Highlight_)), QTextCursor::KeepAnchor);
+    selection.format.setBackground(palette().color(QPalette::Highlight));
+    selection.format.setForeground(palette().color(QPalette::HighlightedText));
+    selections.append(selection);
+  }
   setExtraSelections(selections);
 }
 
 void TTextBox::resizeEvent(QResizeEvent* event) {
   QPlainTextEdit::resizeEvent(event);
   ShowMarksInView();
+}
+
+void TTextBox::SetMarksOutsideAlphabet(bool marked) {
+  MarksOutside_ = marked;
+  OutsideRuns_.clear();
+  OutsideRunsLength_ = static_cast<std::size_t>(document()->characterCount() - 1);
+  if (marked) OutsideRuns_ = korvalin::OutsideAlphabetRuns(Utf16(document()->toRawText()));
+  viewport()->update();
+}
+
+// Follows one change of the document: `removed` characters at `position` gave way to `added`.
+// Qt counts the document's closing paragraph separator along in some changes (a text set anew),
+// so the lengths before and after decide how much came.
+void TTextBox::FollowChange(int position, int removed, int /*added*/) {
+  if (!MarksOutside_) return;
+  const auto length = static_cast<std::size_t>(document()->characterCount() - 1);
+  const std::size_t before = OutsideRunsLength_;
+  const std::size_t at =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(position, 0)), before);
+  const std::size_t gone =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(removed, 0)), before - at);
+  if (length + gone < before || at + (length + gone - before) > length) {
+    SetMarksOutsideAlphabet(true);  // a change that does not add up: search the whole text
+    return;
+  }
+  const std::size_t come = length + gone - before;
+  QString text;
+  if (come <= 64) {
+    for (std::size_t i = at; i < at + come; ++i)
+      text += document()->characterAt(static_cast<int>(i));
+  } else {
+    QTextCursor cursor(document());
+    cursor.setPosition(static_cast<int>(at));
+    cursor.setPosition(static_cast<int>(at + come), QTextCursor::KeepAnchor);
+    text = cursor.selectedText();
+  }
+  SpliceOutsideAlphabetRuns(OutsideRuns_, at, gone, Utf16(text));
+  OutsideRunsLength_ = length;
+}
+
+bool TTextBox::OutsideAlphabetAt(QPoint point) const {
+  const std::optional<int> position = DocumentPositionAt(point);
+  return position && InOutsideAlphabetRun(OutsideRuns_, static_cast<std::size_t>(*position));
+}
+
+void TTextBox::paintEvent(QPaintEvent* event) {
+  QPlainTextEdit::paintEvent(event);
+  if (MarksOutside_ && !OutsideRuns_.empty()) FrameOutsideAlphabet();
+}
+
+// Draws a frame around each piece of a run on each line in view. Only the lines in view are
+// looked at: a long text is one block of many lines, and the first line in view is found by a
+// binary search over its lines.
+void TTextBox::FrameOutsideAlphabet() {
+  QPainter painter(viewport());
+  QPen pen(palette().color(QPalette::Text));
+  const int width = std::max(1, fontMetrics().height() / 12);
+  pen.setWidth(width);
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  painter.setBrush(Qt::NoBrush);
+  const qreal inset = width / 2.0;
+  const auto frame = [&](const QPointF& origin, qreal left, qreal right, const QTextLine& line) {
+    QRectF rect(left, line.y(), right - left, line.height());
+    rect.translate(origin);
+    painter.drawRect(rect.adjusted(inset, inset, -inset, -inset));
+  };
+
+  const QPointF offset = contentOffset();
+  const int bottom = viewport()->height();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF area = blockBoundingGeometry(block).translated(offset);
+    if (area.top() > bottom) break;
+    const QTextLayout* layout = block.layout();
+    if (!block.isVisible() || layout == nullptr || layout->lineCount() == 0) continue;
+    const auto block_start = static_cast<std::size_t>(block.position());
+    // The first line whose bottom lies in view.
+    int low = 0;
+    int high = layout->lineCount();
+    while (low < high) {
+      const int middle = (low + high) / 2;
+      if (area.top() + layout->lineAt(middle).rect().bottom() < 0) {
+        low = middle + 1;
+      } else {
+        high = middle;
+      }
+    }
+    for (int n = low; n < layout->lineCount(); ++n) {
+      const QTextLine line = layout->lineAt(n);
+      if (area.top() + line.y() > bottom) break;
+      const std::size_t line_start = block_start + static_cast<std::size_t>(line.textStart());
+      const std::size_t line_end = line_start + static_cast<std::size_t>(line.textLength());
+      for (auto run = FirstRunEndingBehind(OutsideRuns_, line_start);
+           run != OutsideRuns_.end() && run->Start < line_end; ++run) {
+        const auto from = static_cast<int>(std::max(run->Start, line_start) - block_start);
+        const auto to = static_cast<int>(std::min(run->End(), line_end) - block_start);
+        frame(area.topLeft(), line.cursorToX(from), line.cursorToX(to), line);
+      }
+    }
+    // A line break has no width of its own: its frame stands behind the last line, a character
+    // wide.
+    const std::size_t separator = block_start + static_cast<std::size_t>(block.length()) - 1;
+    if (block.next().isValid() && InOutsideAlphabetRun(OutsideRuns_, separator)) {
+      const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+      const qreal left = last.cursorToX(block.length() - 1);
+      frame(area.topLeft(), left, left + fontMetrics().averageCharWidth(), last);
+    }
+  }
 }
 
 std::size_t TTextBox::CharacterIndexAt(int document_position) const {
@@ -120,6 +274,12 @@ int TTextBox::CharacterEndAt(int document_position) const {
 }
 
 std::optional<std::size_t> TTextBox::CharacterAt(QPoint point) const {
+  const std::optional<int> position = DocumentPositionAt(point);
+  if (!position) return std::nullopt;
+  return CharacterIndexAt(*position);
+}
+
+std::optional<int> TTextBox::DocumentPositionAt(QPoint point) const {
   QTextCursor cursor = cursorForPosition(point);
   QRect caret = cursorRect(cursor);
   // The cursor of a point is the nearest place between two characters: over the right half of a
@@ -132,7 +292,7 @@ std::optional<std::size_t> TTextBox::CharacterAt(QPoint point) const {
     caret = cursorRect(cursor);
   }
   if (cursor.atEnd() || point.y() < caret.top() || point.y() > caret.bottom()) return std::nullopt;
-  return CharacterIndexAt(cursor.position());
+  return cursor.position();
 }
 
 bool TTextBox::canInsertFromMimeData(const QMimeData* source) const {

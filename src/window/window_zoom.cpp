@@ -4,9 +4,10 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
+#include "screen_fit.h"
 #include "window_layout.h"
 #include "zoom_steps.h"
 
@@ -53,7 +54,7 @@ TWindowZoom::TWindowZoom(QWidget& window, QWidget& client)
 }
 
 void TWindowZoom::Apply(int percent) {
-  percent = SnappedZoom(percent);
+  percent = std::clamp(percent, MinZoomPercent, MaxZoomPercent);
   if (Window_ == nullptr || percent == Percent_) return;
   Percent_ = percent;
 
@@ -93,15 +94,7 @@ void TWindowZoom::Apply(int percent) {
   }
 
   // A window that grew beyond the screen's edge moves back onto it, as far as it fits.
-  if (const QScreen* screen = Window_->screen(); screen != nullptr) {
-    const QRect available = screen->availableGeometry();
-    QRect frame = Window_->frameGeometry();
-    frame.moveRight(std::min(frame.right(), available.right()));
-    frame.moveBottom(std::min(frame.bottom(), available.bottom()));
-    frame.moveLeft(std::max(frame.left(), available.left()));
-    frame.moveTop(std::max(frame.top(), available.top()));
-    if (frame.topLeft() != Window_->frameGeometry().topLeft()) Window_->move(frame.topLeft());
-  }
+  KeepOnScreen(*Window_);
 }
 
 }  // namespace korvalin

@@ -21,7 +21,10 @@ class TWindowZoom {
   // control.
   TWindowZoom(QWidget& window, QWidget& client);
 
+  // Any whole percent within 100..200 %, a zoom step or not.
   void Apply(int percent);
+  // The window's size at 100 %.
+  QSize BaseSize() const { return Size_; }
   int Percent() const { return Percent_; }
 
  private:

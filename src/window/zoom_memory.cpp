@@ -1,17 +1,12 @@
 #include "zoom_memory.h"
 
-#include <QSettings>
+#include "user_settings.h"
 
 namespace korvalin {
 
 namespace {
 
 const QString ZoomKey = QStringLiteral("Fenster/Zoom");
-
-QSettings UserSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Korvalin"),
-                   QStringLiteral("Korvalin"));
-}
 
 }  // namespace
 

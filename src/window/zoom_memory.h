@@ -6,10 +6,14 @@
 
 namespace korvalin {
 
+// Kept instead of a percent for the zoom "Präsentation", which each start works out anew for
+// the screen it finds.
+inline constexpr int PresentationSetting = 0;
+
 class TZoomMemory {
  public:
   virtual ~TZoomMemory() = default;
-  // The zoom in percent kept from an earlier start, if any.
+  // The zoom in percent kept from an earlier start, or PresentationSetting, if any.
   virtual std::optional<int> Load() const = 0;
   virtual void Save(int percent) = 0;
 };

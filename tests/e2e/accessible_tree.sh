@@ -32,8 +32,9 @@ wait_for_name() {
 }
 
 # The X server picks a free display itself and names it (xvfb-run -a can pick a display that
-# another test run takes at the same moment).
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 5>"$work/display" 2>/dev/null &
+# another test run takes at the same moment). The screen is large enough for every zoom step:
+# the window offers only the steps at which it fits.
+Xvfb -displayfd 5 -screen 0 1600x1200x24 -dpi 96 -nolisten tcp 5>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break

@@ -83,5 +83,50 @@ INSTANTIATE_TEST_SUITE_P(
                       OvertypeRow{"Emoji", U'\U0001F600', 3, 12, std::nullopt}),
     [](const ::testing::TestParamInfo<OvertypeRow>& row) { return row.param.name; });
 
+struct HintRow {
+  char32_t typed;
+  std::u32string_view expected;
+};
+
+// The umlauts are named by the capital the input box shows, whichever case was typed.
+TEST(RefusalHints, NameWhatToTypeInstead) {
+  const HintRow rows[] = {
+      {U'\u00e4', U"\u00c4 gibt es im Alphabet nicht: AE schreiben"},
+      {U'\u00c4', U"\u00c4 gibt es im Alphabet nicht: AE schreiben"},
+      {U'\u00f6', U"\u00d6 gibt es im Alphabet nicht: OE schreiben"},
+      {U'\u00d6', U"\u00d6 gibt es im Alphabet nicht: OE schreiben"},
+      {U'\u00fc', U"\u00dc gibt es im Alphabet nicht: UE schreiben"},
+      {U'\u00dc', U"\u00dc gibt es im Alphabet nicht: UE schreiben"},
+      {U'\u00df', U"\u00df gibt es im Alphabet nicht: SS schreiben"},
+      {U'\u1e9e', U"\u1e9e gibt es im Alphabet nicht: SS schreiben"},
+  };
+  for (const HintRow& row : rows) {
+    const std::optional<std::u32string_view> hint = RefusalHint(row.typed);
+    ASSERT_TRUE(hint.has_value()) << static_cast<std::uint32_t>(row.typed);
+    EXPECT_EQ(*hint, row.expected) << static_cast<std::uint32_t>(row.typed);
+  }
+  for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+    EXPECT_EQ(RefusalHint(digit), std::u32string_view(U"Ziffern gibt es nicht: als Wort schreiben"))
+        << static_cast<std::uint32_t>(digit);
+  }
+}
+
+// Over every code point: exactly the umlauts, the two sharp s and the ten digits get a hint, and
+// each of them is a character that the input box refuses.
+TEST(RefusalHints, OnlyForTheRefusedCharactersNamed) {
+  constexpr std::u32string_view Named =
+      U"\u00e4\u00c4\u00f6\u00d6\u00fc\u00dc\u00df\u1e9e0123456789";
+  int hinted = 0;
+  for (char32_t typed = 0; typed <= 0x10FFFF; ++typed) {
+    const bool named = Named.find(typed) != std::u32string_view::npos;
+    ASSERT_EQ(RefusalHint(typed).has_value(), named) << static_cast<std::uint32_t>(typed);
+    if (named) {
+      ASSERT_FALSE(FilterInputCharacter(typed).has_value()) << static_cast<std::uint32_t>(typed);
+      ++hinted;
+    }
+  }
+  EXPECT_EQ(hinted, 18);
+}
+
 }  // namespace
 }  // namespace korvalin

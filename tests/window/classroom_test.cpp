@@ -65,6 +65,8 @@ const std::pair<const char*, const char*> LabelTargets[] = {
     {"LabelAusgabe", "MemoAusgabe"},
     // The hint beside the interleaved box is no box's name; its description tells where it points.
     {"LabelHinweis", ""},
+    // Nor is the hint beside the input box: it is a name of its own, the hint itself.
+    {"LabelEingabeHinweis", ""},
 };
 
 bool RelatedTo(QAccessibleInterface* from, QAccessible::Relation relation,
@@ -243,8 +245,10 @@ void TClassroomTest::everyLabelIsInTheTable() {
   listed.sort();
   QStringList labels;
   const QList<QLabel*> found = Form_->findChildren<QLabel*>();
-  for (const QLabel* label : found)
-    labels.append(label->objectName());
+  // The main window's own labels; the dialogs it owns are windows of their own.
+  for (const QLabel* label : found) {
+    if (label->window() == Form_.get()) labels.append(label->objectName());
+  }
   labels.sort();
   QCOMPARE(labels, listed);
 }

@@ -350,7 +350,8 @@ void TFormRechenwegTest::toolTipNamesTheWay() {
   QApplication::sendEvent(Form_->MemoReInterleaving->viewport(), &event);
   QTRY_VERIFY(QToolTip::isVisible());
   QVERIFY(QToolTip::text().startsWith(QStringLiteral("Codewort 1\n")));
-  QVERIFY(QToolTip::text().endsWith(QStringLiteral("\nRechenweg: Doppelklick oder F2")));
+  QVERIFY(QToolTip::text().endsWith(
+      QStringLiteral("\nRechenweg: Doppelklick oder F2\nBlockansicht: F3")));
 }
 
 void TFormRechenwegTest::copyGivesThePlainText() {
@@ -604,11 +605,12 @@ void TFormRechenwegTest::tabReachesEveryControl() {
   QApplication::setActiveWindow(window);
   QVERIFY(QTest::qWaitForWindowActive(window));
   QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
-  const QList<QWidget*> order = {window->BitBtnVoriges,   window->BitBtnNaechstes,
-                                 window->BitBtnCodierung, window->BitBtnDecodierung,
-                                 window->BitBtnKopieren,  window->BitBtnDrucken,
-                                 window->BitBtnPdf,       window->BitBtnSchliessen,
-                                 window->CheckSelbst,     window->TextRechenweg};
+  const QList<QWidget*> order = {window->BitBtnVoriges,     window->BitBtnNaechstes,
+                                 window->BitBtnCodierung,   window->BitBtnDecodierung,
+                                 window->BitBtnBlock,       window->BitBtnArbeitsblaetter,
+                                 window->BitBtnKopieren,    window->BitBtnDrucken,
+                                 window->BitBtnPdf,         window->BitBtnSchliessen,
+                                 window->CheckSelbst,       window->TextRechenweg};
   for (QWidget* expected : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
@@ -638,7 +640,7 @@ void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
   TFormRechenweg* window = Form_->FormRechenweg;
   const QRect screen = window->screen()->availableGeometry();
   const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-  QCOMPARE(buttons.size(), 8);
+  QCOMPARE(buttons.size(), 10);
   // Once the window has laid itself out for the new font, no row of buttons is wider than the
   // screen, no button is squeezed below its size, and none covers another or the text.
   QTest::qWait(50);
@@ -656,10 +658,21 @@ void TFormRechenwegTest::zoomKeepsEveryButtonOnTheScreen() {
       if (other != button) QVERIFY(!button->geometry().intersects(other->geometry()));
     }
   }
-  // At 100 % the buttons stand in one row, as they always have.
+  // At 100 % the buttons stand in one row where the screen is wide enough for all of them side
+  // by side (with room for the window's margins and the gaps), else in their two groups.
   if (percent == 100) {
+    int needed = 0;
     for (QPushButton* button : buttons)
+      needed += button->sizeHint().width() + 12;
+    const bool one_row = needed + 40 <= screen.width();
+    for (QPushButton* button :
+         {window->BitBtnVoriges, window->BitBtnNaechstes, window->BitBtnCodierung,
+          window->BitBtnDecodierung, window->BitBtnBlock})
       QCOMPARE(button->y(), window->BitBtnVoriges->y());
+    for (QPushButton* button : {window->BitBtnKopieren, window->BitBtnDrucken, window->BitBtnPdf,
+                                window->BitBtnSchliessen})
+      QCOMPARE(button->y(), one_row ? window->BitBtnVoriges->y() : window->BitBtnKopieren->y());
+    if (!one_row) QVERIFY(window->BitBtnKopieren->y() > window->BitBtnVoriges->y());
   }
 }
 

@@ -31,6 +31,13 @@ class TRecordingDialogs final : public TDialogs {
     SuggestedPdfNames.append(suggested);
     return PdfFileName;
   }
+  // The other file dialogs answer with SaveFileName (nothing: cancelled) and note their title.
+  std::optional<QString> AskSaveFileName(const QString& title, const QString& suggested,
+                                         const QString& /*filter*/) override {
+    SaveFileTitles.append(title);
+    SuggestedSaveNames.append(suggested);
+    return SaveFileName;
+  }
   // The print dialog lets AnswerPrint set up the printer and answers with its result; without
   // one it is cancelled.
   bool AskPrintSettings(QPrinter& printer) override {
@@ -52,6 +59,9 @@ class TRecordingDialogs final : public TDialogs {
   QList<TMessage> Messages;
   std::optional<QString> PdfFileName;
   QStringList SuggestedPdfNames;
+  std::optional<QString> SaveFileName;
+  QStringList SaveFileTitles;
+  QStringList SuggestedSaveNames;
   std::function<bool(QPrinter&)> AnswerPrint;
   int PrintDialogs = 0;
 };

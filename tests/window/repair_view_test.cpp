@@ -253,10 +253,11 @@ void TRepairViewTest::tooltipNamesWordAndVerdict() {
   const QStringList lines = ToolTipOver(Box(qPrintable(box)), index).split(u'\n');
 
   QCOMPARE(lines.first(), first_line);
-  // The verdict, then the way to the word's Rechenweg.
-  QVERIFY(lines.size() >= 3);
-  QVERIFY2(lines[lines.size() - 2].startsWith(last_line), qPrintable(lines[lines.size() - 2]));
-  QCOMPARE(lines.last(), QStringLiteral("Rechenweg: Doppelklick oder F2"));
+  // The verdict, then the ways to the word's Rechenweg and to the Blockansicht.
+  QVERIFY(lines.size() >= 4);
+  QVERIFY2(lines[lines.size() - 3].startsWith(last_line), qPrintable(lines[lines.size() - 3]));
+  QCOMPARE(lines[lines.size() - 2], QStringLiteral("Rechenweg: Doppelklick oder F2"));
+  QCOMPARE(lines.last(), QStringLiteral("Blockansicht: F3"));
 }
 
 void TRepairViewTest::tooltipDescribesTheRunOnScreen_data() {
@@ -269,18 +270,20 @@ void TRepairViewTest::tooltipDescribesTheRunOnScreen_data() {
       << true << 13
       << QStringLiteral(
              "Codewort 2\nSyndrome: S0 = 4, S1 = 4, S2 = 4, S3 = 4\nFall: ein "
-             "Fehler\nKorrigiert: Stelle 1 um 4.\nRechenweg: Doppelklick oder F2");
+             "Fehler\nKorrigiert: Stelle 1 um 4.\nRechenweg: Doppelklick oder F2\nBlockansicht: "
+             "F3");
   QTest::newRow("2-error run, 1-error code chosen, word 1")
       << true << 11
       << QStringLiteral(
              "Codewort 1\nSyndrome: S0 = 0, S1 = 0, S2 = 0, S3 = 0\nFall: kein "
-             "Fehler erkannt\nNichts zu korrigieren.\nRechenweg: Doppelklick oder F2");
+             "Fehler erkannt\nNichts zu korrigieren.\nRechenweg: Doppelklick oder "
+             "F2\nBlockansicht: F3");
   // Four words of six (word 1 with one error at its position 3), then the 2-error code chosen.
   QTest::newRow("1-error run, 2-error code chosen, word 3")
       << false << 13
       << QStringLiteral(
              "Codewort 3\nSyndrome: S0 = 0, S1 = 0\nFall: kein Fehler erkannt\n"
-             "Nichts zu korrigieren.\nRechenweg: Doppelklick oder F2");
+             "Nichts zu korrigieren.\nRechenweg: Doppelklick oder F2\nBlockansicht: F3");
 }
 
 void TRepairViewTest::tooltipDescribesTheRunOnScreen() {

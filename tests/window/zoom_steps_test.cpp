@@ -34,7 +34,36 @@ TEST(ZoomSteps, InAndOutWalkTheSteps) {
     EXPECT_EQ(ZoomedOut(ZoomedIn(percent)), percent == 200 ? 175 : percent);
   }
   EXPECT_EQ(ZoomedOut(100), 100);
-  EXPECT_EQ(ZoomedIn(130), 150);  // from between two steps to the next one above
+  EXPECT_EQ(ZoomedIn(130), 150);   // from between two steps to the next one above
+  EXPECT_EQ(ZoomedOut(130), 125);  // and to the one just below
+  EXPECT_EQ(ZoomedOut(101), 100);
+  EXPECT_EQ(ZoomedOut(199), 175);
+}
+
+// The largest zoom at which a layout fits a room: it fits, and one percent more would not.
+TEST(ZoomSteps, LargestFittingZoomIsTheLastThatFits) {
+  for (const int room_width : {700, 728, 1000, 1280, 1456, 2000}) {
+    for (const int room_height : {600, 664, 764, 1044, 1328, 1500}) {
+      const int percent = LargestFittingZoom(728, 664, room_width, room_height);
+      ASSERT_GE(percent, MinZoomPercent);
+      ASSERT_LE(percent, MaxZoomPercent);
+      const auto fits = [&](int p) {
+        return ZoomedPixels(728, p) <= room_width && ZoomedPixels(664, p) <= room_height;
+      };
+      if (percent > MinZoomPercent) {
+        ASSERT_TRUE(fits(percent)) << room_width << "x" << room_height;
+      }
+      if (percent < MaxZoomPercent) {
+        ASSERT_FALSE(fits(percent + 1)) << room_width << "x" << room_height;
+      }
+      const int step = LargestFittingStep(728, 664, room_width, room_height);
+      ASSERT_EQ(step, SnappedZoom(percent));
+      ASSERT_TRUE(step == MinZoomPercent || fits(step));
+    }
+  }
+  EXPECT_EQ(LargestFittingZoom(728, 664, 1272, 764), 115);  // 1280 x 800 less a frame
+  EXPECT_EQ(LargestFittingZoom(728, 664, 1456, 1328), 200);
+  EXPECT_EQ(LargestFittingZoom(728, 664, 727, 664), 100);  // not even 100 % fits
 }
 
 TEST(ZoomSteps, PixelsScaleWithRoundingToNearest) {
