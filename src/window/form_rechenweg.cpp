@@ -18,8 +18,8 @@
 
 #include "dialogs.h"
 #include "form_rechenweg_accessibility.h"
-#include "screen_fit.h"
 #include "practice_panel.h"
+#include "screen_fit.h"
 
 namespace korvalin {
 

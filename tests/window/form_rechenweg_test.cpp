@@ -605,12 +605,11 @@ void TFormRechenwegTest::tabReachesEveryControl() {
   QApplication::setActiveWindow(window);
   QVERIFY(QTest::qWaitForWindowActive(window));
   QCOMPARE(QApplication::focusWidget(), window->TextRechenweg);
-  const QList<QWidget*> order = {window->BitBtnVoriges,     window->BitBtnNaechstes,
-                                 window->BitBtnCodierung,   window->BitBtnDecodierung,
-                                 window->BitBtnBlock,       window->BitBtnArbeitsblaetter,
-                                 window->BitBtnKopieren,    window->BitBtnDrucken,
-                                 window->BitBtnPdf,         window->BitBtnSchliessen,
-                                 window->CheckSelbst,       window->TextRechenweg};
+  const QList<QWidget*> order = {
+      window->BitBtnVoriges,     window->BitBtnNaechstes, window->BitBtnCodierung,
+      window->BitBtnDecodierung, window->BitBtnBlock,     window->BitBtnArbeitsblaetter,
+      window->BitBtnKopieren,    window->BitBtnDrucken,   window->BitBtnPdf,
+      window->BitBtnSchliessen,  window->CheckSelbst,     window->TextRechenweg};
   for (QWidget* expected : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), expected);
