@@ -102,6 +102,12 @@ TPracticePanel::TPracticePanel(QWidget* parent) : QWidget(parent) {
   Build();
 }
 
+TPracticePanel::~TPracticePanel() {
+  // The application's focus changes while the controls go: not to this panel, whose rows are
+  // gone by then.
+  disconnect(qApp, nullptr, this, nullptr);
+}
+
 void TPracticePanel::ShowExercise(TPracticeExercise exercise) {
   const TPracticeExercise& shown = Sheet_.Exercise();
   const bool same_word = shown.Kind == exercise.Kind && shown.WordIndex == exercise.WordIndex &&

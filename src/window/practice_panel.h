@@ -27,6 +27,7 @@ class TPracticePanel : public QWidget {
 
  public:
   explicit TPracticePanel(QWidget* parent = nullptr);
+  ~TPracticePanel() override;
 
   // Shows `exercise`. The same word again (after a step of the run that left it as it was) keeps
   // its answers; another word starts a fresh sheet, and the tally of the one before goes into the
