@@ -115,6 +115,10 @@ class TBuilder {
     Out_.Steps.push_back({std::move(heading), std::move(table), {}});
   }
   void Line(std::u32string text) { Out_.Steps.back().Items.push_back({std::move(text), {}}); }
+  // A line shown only once every field before it is done.
+  void LineWhenReached(std::u32string text) {
+    Out_.Steps.back().Items.push_back({std::move(text), {}, true, Out_.Fields.size()});
+  }
   std::size_t Field(TPracticeField field) {
     Out_.Fields.push_back(std::move(field));
     const std::size_t index = Out_.Fields.size() - 1;
@@ -693,7 +697,7 @@ void VerdictField(TBuilder& b, TCodeKind kind, const TDecodeTrace& trace,
       U" Wie der Decoder entscheidet, steht in den Schritten dar\u00fcber: ob er eine L\u00f6sung "
       U"fand (Wurzel, Stellen im Wort, verschiedene Stellen) und was er \u00e4nderte.";
   if (sent) {
-    b.Line(U"Gesendet wurde " + std::u32string(U"\u201e") + [&] {
+    b.LineWhenReached(U"Gesendet wurde " + std::u32string(U"\u201e") + [&] {
       std::u32string text;
       for (const char32_t ch : *sent)
         text += ShownCharacter(ch);

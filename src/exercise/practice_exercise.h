@@ -74,6 +74,10 @@ struct TPracticeField {
 struct TPracticeItem {
   std::u32string Text;
   std::optional<std::size_t> Field;
+  // A text that would give earlier answers away (the sent word, from which the error positions
+  // can be read) shows only once the fields before it are done: the first FieldsBefore fields.
+  bool WhenReached = false;
+  std::size_t FieldsBefore = 0;
 };
 
 struct TPracticeStep {

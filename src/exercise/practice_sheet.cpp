@@ -22,6 +22,21 @@ std::u32string TallyText(const TPracticeTally& tally) {
 TPracticeSheet::TPracticeSheet(TPracticeExercise exercise)
     : Exercise_(std::move(exercise)), States_(Exercise_.Fields.size()) {}
 
+TPracticeSheet::TPracticeSheet(TPracticeExercise exercise, const TPracticeSheet& earlier)
+    : TPracticeSheet(std::move(exercise)) {
+  const std::vector<TPracticeField>& before = earlier.Exercise_.Fields;
+  for (std::size_t i = 0; i < Exercise_.Fields.size(); ++i) {
+    const TPracticeField& field = Exercise_.Fields[i];
+    for (std::size_t j = 0; j < before.size(); ++j) {
+      if (before[j].Key == field.Key && before[j].Prompt == field.Prompt &&
+          before[j].Expected == field.Expected && before[j].Kind == field.Kind) {
+        States_[i] = earlier.States_[j];
+        break;
+      }
+    }
+  }
+}
+
 std::vector<bool> TPracticeSheet::Known() const {
   std::vector<bool> known(States_.size());
   for (std::size_t i = 0; i < States_.size(); ++i)
@@ -50,39 +65,52 @@ TAnswerCheck TPracticeSheet::Answer(std::size_t field, std::u32string_view answe
   return check;
 }
 
+namespace {
+
+std::u32string HintText(const TPracticeField& f, int level) {
+  switch (level) {
+    case 1:
+      return U"Hinweis 1, die Regel: " + f.Rule;
+    case 2:
+      return U"Hinweis 2, die Formel mit den Zahlen: " + f.Formula;
+    default:
+      return U"L\u00f6sung: " + f.Solution;
+  }
+}
+
+}  // namespace
+
 std::optional<std::u32string> TPracticeSheet::TakeHint(std::size_t field) {
   TFieldState& state = States_[field];
   if (state.Done()) return std::nullopt;
   const TPracticeField& f = Exercise_.Fields[field];
   ++state.Hints;
-  switch (state.Hints) {
-    case 1:
-      state.Message = U"Hinweis 1, die Regel: " + f.Rule;
-      break;
-    case 2:
-      state.Message = U"Hinweis 2, die Formel mit den Zahlen: " + f.Formula;
-      break;
-    default:
-      state.Message = U"L\u00f6sung: " + f.Solution;
-      state.Status = TFieldStatus::Shown;
-      switch (f.Kind) {
-        case TAnswerKind::Exact:
-        case TAnswerKind::Residue:
-          state.Shown = Num(f.Expected);
-          break;
-        case TAnswerKind::Character:
-          state.Shown = ShownSymbol(f.Expected);
-          break;
-        case TAnswerKind::SquareRoot:
-          state.Shown = f.Expected < 0 ? U"keine" : Num(f.Expected);
-          break;
-        case TAnswerKind::Choice:
-          state.Shown = f.Choices[static_cast<std::size_t>(f.Expected)].Words;
-          break;
-      }
-      break;
+  if (state.Hints == 3) {
+    state.Status = TFieldStatus::Shown;
+    switch (f.Kind) {
+      case TAnswerKind::Exact:
+      case TAnswerKind::Residue:
+        state.Shown = Num(f.Expected);
+        break;
+      case TAnswerKind::Character:
+        state.Shown = ShownSymbol(f.Expected);
+        break;
+      case TAnswerKind::SquareRoot:
+        state.Shown = f.Expected < 0 ? U"keine" : Num(f.Expected);
+        break;
+      case TAnswerKind::Choice:
+        state.Shown = f.Choices[static_cast<std::size_t>(f.Expected)].Words;
+        break;
+    }
   }
-  return state.Message;
+  return HintText(f, state.Hints);
+}
+
+std::u32string TPracticeSheet::HintsTaken(std::size_t field) const {
+  std::u32string text;
+  for (int level = 1; level <= States_[field].Hints; ++level)
+    text += (level > 1 ? U"\n" : U"") + HintText(Exercise_.Fields[field], level);
+  return text;
 }
 
 std::u32string TPracticeSheet::NextHintOffer(std::size_t field) const {
@@ -139,6 +167,14 @@ TPracticeTally TPracticeSheet::Tally() const {
   return tally;
 }
 
+bool TPracticeSheet::Shows(const TPracticeItem& item) const {
+  if (!item.WhenReached) return true;
+  for (std::size_t i = 0; i < item.FieldsBefore && i < States_.size(); ++i) {
+    if (!States_[i].Done()) return false;
+  }
+  return true;
+}
+
 namespace {
 
 std::u32string StatusWords(TFieldStatus status) {
@@ -172,7 +208,7 @@ std::u32string TPracticeSheet::PlainText() const {
     }
     for (const TPracticeItem& item : step.Items) {
       if (!item.Field) {
-        text += item.Text + U"\n";
+        if (Shows(item)) text += item.Text + U"\n";
         continue;
       }
       const TPracticeField& f = Exercise_.Fields[*item.Field];

@@ -49,6 +49,10 @@ std::u32string TallyText(const TPracticeTally& tally);
 class TPracticeSheet {
  public:
   explicit TPracticeSheet(TPracticeExercise exercise);
+  // A sheet for `exercise` that keeps what was done in `earlier` for every field both ask
+  // alike (the same key, prompt and answer): the syndromes answered before "Decodieren" stay
+  // answered when the decoding's further steps join them.
+  TPracticeSheet(TPracticeExercise exercise, const TPracticeSheet& earlier);
 
   const TPracticeExercise& Exercise() const { return Exercise_; }
   const TFieldState& State(std::size_t field) const { return States_[field]; }
@@ -61,6 +65,8 @@ class TPracticeSheet {
   // Takes the next hint of `field` and returns its text; the third marks the field as shown.
   // Nothing for a field that is done.
   std::optional<std::u32string> TakeHint(std::size_t field);
+  // The hints taken for `field` so far, one a line, the first first.
+  std::u32string HintsTaken(std::size_t field) const;
   // What the next hint of `field` gives and what it costs, before it is taken; empty when the
   // field is done.
   std::u32string NextHintOffer(std::size_t field) const;
@@ -70,6 +76,10 @@ class TPracticeSheet {
   std::optional<std::size_t> FirstOpen() const;
 
   TPracticeTally Tally() const;
+
+  // Whether `item` is shown now: always, or, for a text shown when reached, once the fields
+  // before it are done.
+  bool Shows(const TPracticeItem& item) const;
 
   // The exercise with its fields as they stand, for the clipboard and the printer.
   std::u32string PlainText() const;

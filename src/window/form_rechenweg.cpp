@@ -134,7 +134,10 @@ void TFormRechenweg::CreateControls() {
   ButtonGroups_->addLayout(word_buttons);
   ButtonGroups_->addLayout(output_buttons);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(CheckSelbst);
+  auto* top = new QHBoxLayout;
+  top->addWidget(CheckSelbst);
+  top->addStretch();
+  layout->addLayout(top);
   layout->addWidget(TextRechenweg, 1);
   layout->addWidget(PracticePanel, 1);
   layout->addLayout(ButtonGroups_);

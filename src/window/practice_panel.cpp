@@ -98,15 +98,28 @@ TPracticePanel::TPracticePanel(QWidget* parent) : QWidget(parent) {
   auto* hint = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_H), this);
   hint->setContext(Qt::WidgetWithChildrenShortcut);
   connect(hint, &QShortcut::activated, this, &TPracticePanel::HintForFocusedField);
+  connect(qApp, &QApplication::focusChanged, this, &TPracticePanel::ShowCosts);
   Build();
+}
+
+TPracticePanel::~TPracticePanel() {
+  // The application's focus changes while the controls go: not to this panel, whose rows are
+  // gone by then.
+  disconnect(qApp, nullptr, this, nullptr);
 }
 
 void TPracticePanel::ShowExercise(TPracticeExercise exercise) {
   const TPracticeExercise& shown = Sheet_.Exercise();
-  const bool same = shown.Kind == exercise.Kind && shown.WordIndex == exercise.WordIndex &&
-                    shown.Title == exercise.Title && shown.Context == exercise.Context &&
-                    shown.Fields.size() == exercise.Fields.size() && !exercise.Fields.empty();
-  if (same) return;
+  const bool same_word = shown.Kind == exercise.Kind && shown.WordIndex == exercise.WordIndex &&
+                         shown.Title == exercise.Title && shown.Context == exercise.Context &&
+                         !exercise.Fields.empty();
+  if (same_word) {
+    if (shown.Fields.size() == exercise.Fields.size()) return;
+    // The same word with more steps (decoded since): what was done stays done.
+    Sheet_ = TPracticeSheet(std::move(exercise), Sheet_);
+    Build();
+    return;
+  }
   TPracticeTally left = Sheet_.Tally();
   left.Open = 0;  // the open fields of a word left count only while it is shown
   Earlier_ += left;
@@ -128,6 +141,7 @@ TPracticeTally TPracticePanel::SessionTally() const {
 
 void TPracticePanel::Build() {
   Rows_.clear();
+  WhenReached_.clear();
   if (QWidget* old = Scroll_->takeWidget()) old->deleteLater();
   Content_ = new QWidget;
   Content_->setObjectName(QStringLiteral("PracticeContent"));
@@ -152,7 +166,9 @@ void TPracticePanel::Build() {
     }
     for (const TPracticeItem& item : step.Items) {
       if (!item.Field) {
-        layout->addWidget(TextLabel(Q(item.Text), Content_));
+        QLabel* text = TextLabel(Q(item.Text), Content_);
+        layout->addWidget(text);
+        if (item.WhenReached) WhenReached_.emplace_back(text, item);
         continue;
       }
       const std::size_t i = *item.Field;
@@ -170,12 +186,14 @@ void TPracticePanel::Build() {
       row.Feedback = TextLabel({}, Content_);
       row.Feedback->setObjectName(
           QStringLiteral("Feedback_%1").arg(QString::fromStdString(field.Key)));
+      row.Hints = TextLabel({}, Content_);
       auto* input = new QHBoxLayout;
       input->addWidget(row.Edit, 1);
       input->addWidget(row.Hint);
       layout->addWidget(prompt);
       layout->addLayout(input);
       layout->addWidget(row.Cost);
+      layout->addWidget(row.Hints);
       layout->addWidget(row.Feedback);
       connect(row.Edit, &QLineEdit::returnPressed, this, [this, i] { CheckField(i); });
       connect(row.Hint, &QToolButton::clicked, this, [this, i] { TakeHint(i); });
@@ -189,6 +207,8 @@ void TPracticePanel::Build() {
   }
   Scroll_->setWidget(Content_);
   ShowTally();
+  ShowReachedTexts();
+  ShowCosts();
 }
 
 void TPracticePanel::ShowField(std::size_t i) {
@@ -198,9 +218,11 @@ void TPracticePanel::ShowField(std::size_t i) {
   const QString message = StatusMark(state.Status) + Q(state.Message);
   row.Feedback->setText(message);
   row.Feedback->setVisible(!message.isEmpty());
+  const QString hints = Q(Sheet_.HintsTaken(i));
+  row.Hints->setText(hints);
+  row.Hints->setVisible(!hints.isEmpty());
   const QString offer = Q(Sheet_.NextHintOffer(i));
   row.Cost->setText(offer);
-  row.Cost->setVisible(!offer.isEmpty());
   row.Hint->setText(HintCaption(state.Hints));
   row.Hint->setEnabled(!state.Done());
   row.Hint->setAccessibleDescription(offer);
@@ -210,11 +232,22 @@ void TPracticePanel::ShowField(std::size_t i) {
     row.Edit->setProperty("status", state.Status == TFieldStatus::Shown ? "shown" : "solved");
   }
   row.Edit->setAccessibleDescription(
-      Q(field.Prompt) + QLatin1Char(' ') + message +
+      Q(field.Prompt) + QLatin1Char(' ') + message + QLatin1Char(' ') + hints +
       (state.Done() ? QString()
                     : QStringLiteral(" Enter pr\u00fcft, Strg+H gibt einen Hinweis: ") + offer));
   QAccessibleEvent changed(row.Edit, QAccessible::DescriptionChanged);
   QAccessible::updateAccessibility(&changed);
+}
+
+void TPracticePanel::ShowCosts() {
+  const std::optional<std::size_t> focused = FocusedField();
+  for (std::size_t i = 0; i < Rows_.size(); ++i)
+    Rows_[i].Cost->setVisible(focused == i && !Sheet_.State(i).Done());
+}
+
+void TPracticePanel::ShowReachedTexts() {
+  for (const auto& [label, item] : WhenReached_)
+    label->setVisible(Sheet_.Shows(item));
 }
 
 void TPracticePanel::ShowTally() {
@@ -230,6 +263,8 @@ void TPracticePanel::CheckField(std::size_t i) {
   const TAnswerCheck check = Sheet_.Answer(i, Rows_[i].Edit->text().toStdU32String());
   ShowField(i);
   ShowTally();
+  ShowReachedTexts();
+  ShowCosts();
   if (check.Verdict != TAnswerVerdict::Right) {
     Rows_[i].Edit->selectAll();
     Scroll_->ensureWidgetVisible(Rows_[i].Feedback);
@@ -245,6 +280,8 @@ void TPracticePanel::TakeHint(std::size_t i) {
   Sheet_.TakeHint(i);
   ShowField(i);
   ShowTally();
+  ShowReachedTexts();
+  ShowCosts();
   Scroll_->ensureWidgetVisible(Rows_[i].Feedback);
   if (Sheet_.State(i).Done()) {
     if (const std::optional<std::size_t> next = Sheet_.NextOpen(i)) {
@@ -300,7 +337,8 @@ QString TPracticePanel::Html() const {
     if (!step.Table.empty()) html += TableHtml(step.Table);
     for (const TPracticeItem& item : step.Items) {
       if (!item.Field) {
-        html += QStringLiteral("<p>") + Escaped(item.Text) + QStringLiteral("</p>");
+        if (Sheet_.Shows(item))
+          html += QStringLiteral("<p>") + Escaped(item.Text) + QStringLiteral("</p>");
         continue;
       }
       const TFieldState& state = Sheet_.State(*item.Field);

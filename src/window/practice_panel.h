@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "practice_sheet.h"
@@ -26,6 +27,7 @@ class TPracticePanel : public QWidget {
 
  public:
   explicit TPracticePanel(QWidget* parent = nullptr);
+  ~TPracticePanel() override;
 
   // Shows `exercise`. The same word again (after a step of the run that left it as it was) keeps
   // its answers; another word starts a fresh sheet, and the tally of the one before goes into the
@@ -53,6 +55,7 @@ class TPracticePanel : public QWidget {
   QToolButton* HintButton(std::size_t i) const { return Rows_[i].Hint; }
   QLabel* FeedbackLabel(std::size_t i) const { return Rows_[i].Feedback; }
   QLabel* CostLabel(std::size_t i) const { return Rows_[i].Cost; }
+  QLabel* HintLabel(std::size_t i) const { return Rows_[i].Hints; }
   QScrollArea* Scroll() const { return Scroll_; }
 
   QLabel* LabelTally = nullptr;
@@ -67,6 +70,7 @@ class TPracticePanel : public QWidget {
     QToolButton* Hint = nullptr;
     QLabel* Cost = nullptr;
     QLabel* Feedback = nullptr;
+    QLabel* Hints = nullptr;
   };
 
   void Build();
@@ -74,6 +78,9 @@ class TPracticePanel : public QWidget {
   void TakeHint(std::size_t i);
   void ShowField(std::size_t i);
   void ShowTally();
+  // The cost of the next hint shows at the field that has the focus, where it can be taken.
+  void ShowCosts();
+  void ShowReachedTexts();
   std::optional<std::size_t> FocusedField() const;
 
   TPracticeSheet Sheet_{TPracticeExercise{}};
@@ -81,6 +88,8 @@ class TPracticePanel : public QWidget {
   QScrollArea* Scroll_ = nullptr;
   QWidget* Content_ = nullptr;
   std::vector<TRow> Rows_;
+  // The texts shown only once the fields before them are done, with their items.
+  std::vector<std::pair<QLabel*, TPracticeItem>> WhenReached_;
 };
 
 }  // namespace korvalin

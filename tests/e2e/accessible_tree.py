@@ -140,6 +140,7 @@ RECHENWEG_CONTROLS = [
     (pyatspi.ROLE_PUSH_BUTTON, 'Drucken'),
     (pyatspi.ROLE_PUSH_BUTTON, 'Als PDF speichern'),
     (pyatspi.ROLE_PUSH_BUTTON, 'Schlie\u00dfen'),
+    (pyatspi.ROLE_CHECK_BOX, 'Selbst rechnen'),
 ]
 
 

@@ -77,6 +77,9 @@ TEST(PracticeSheet, HintLadderWithItsCosts) {
   EXPECT_EQ(*sheet.TakeHint(l), U"L\u00f6sung: " + f.Solution);
   EXPECT_EQ(sheet.State(l).Status, TFieldStatus::Shown);
   EXPECT_EQ(sheet.State(l).Shown, Num(f.Expected));
+  EXPECT_EQ(sheet.HintsTaken(l), U"Hinweis 1, die Regel: " + f.Rule +
+                                     U"\nHinweis 2, die Formel mit den Zahlen: " + f.Formula +
+                                     U"\nL\u00f6sung: " + f.Solution);
   EXPECT_FALSE(sheet.TakeHint(l).has_value());
   EXPECT_TRUE(sheet.NextHintOffer(l).empty());
   // One hint, then the right answer: solved with a hint.
@@ -130,6 +133,45 @@ TEST(PracticeSheet, PlainTextGivesTheFieldsAsTheyStand) {
       EXPECT_FALSE(Contains(text, sheet.Exercise().Fields[i].Solution));
     }
   }
+}
+
+// Answered before "Decodieren", the syndromes stay answered when the further steps join them.
+TEST(PracticeSheet, KeepsWhatWasDoneWhenTheWordGainsSteps) {
+  const std::u32string sent = TRSC{}.TraceEncode(U"HALLO WE").CodeWord;
+  std::u32string received = sent;
+  received[3] = AddToSymbol(received[3], 5);
+  TPracticeSheet before(DecodingExercise(TCodeKind::DoubleError, received, sent, false));
+  const std::size_t s1 = FieldOf(before.Exercise(), "S1");
+  before.Answer(s1, Num(before.Exercise().Fields[s1].Expected));
+  before.TakeHint(FieldOf(before.Exercise(), "S2"));
+  const TPracticeSheet after(DecodingExercise(TCodeKind::DoubleError, received, sent, true),
+                             before);
+  ASSERT_GT(after.FieldCount(), before.FieldCount());
+  EXPECT_EQ(after.State(FieldOf(after.Exercise(), "S1")).Status, TFieldStatus::FirstTry);
+  EXPECT_EQ(after.State(FieldOf(after.Exercise(), "S2")).Hints, 1);
+  EXPECT_EQ(after.Tally().FirstTry, 1);
+  EXPECT_EQ(after.Tally().Open, static_cast<int>(after.FieldCount()) - 1);
+  // Another word keeps nothing.
+  received[5] = AddToSymbol(received[5], 1);
+  const TPracticeSheet other(DecodingExercise(TCodeKind::DoubleError, received, sent, true),
+                             before);
+  EXPECT_EQ(other.State(FieldOf(other.Exercise(), "S1")).Status, TFieldStatus::Open);
+}
+
+// The sent word would show where the errors are: it comes with the verdict, once every field
+// before the verdict is done.
+TEST(PracticeSheet, TheSentWordShowsOnlyAtTheVerdict) {
+  TPracticeSheet sheet = DamagedWordSheet();
+  const std::u32string sent = U"Gesendet wurde \u201e";
+  const std::size_t verdict = FieldOf(sheet.Exercise(), "verdict");
+  ASSERT_EQ(verdict + 1, sheet.FieldCount());
+  for (std::size_t i = 0; i < verdict; ++i) {
+    EXPECT_FALSE(Contains(sheet.PlainText(), sent)) << i;
+    sheet.TakeHint(i);
+    sheet.TakeHint(i);
+    sheet.TakeHint(i);
+  }
+  EXPECT_TRUE(Contains(sheet.PlainText(), sent));
 }
 
 TEST(PracticeCheck, ReadsAnswersAsStudentsTypeThem) {
