@@ -14,6 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dialogs.h"
 
@@ -180,6 +181,9 @@ void TFormArbeitsblaetter::Start() {
   // Modal to the whole program, the Rechenweg too, but shown without a loop of its own, so that
   // the call returns at once.
   setWindowModality(Qt::ApplicationModal);
+  // Wide enough for a file name with its folder, at the zoom of the moment.
+  const QSize hint = sizeHint();
+  resize(std::max(hint.width(), fontMetrics().averageCharWidth() * 80), hint.height());
   show();
   raise();
   activateWindow();
