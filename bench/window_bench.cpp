@@ -31,6 +31,9 @@ class TSilentDialogs final : public korvalin::TDialogs {
   void ShowError(const QString&) override {}
   void ShowInformation(const QString&) override {}
   std::optional<QString> AskPdfFileName(const QString&) override { return std::nullopt; }
+  std::optional<QString> AskSaveFileName(const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
   bool AskPrintSettings(QPrinter&) override { return false; }
 };
 
