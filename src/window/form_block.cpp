@@ -193,6 +193,8 @@ void TFormBlock::SetZoomPercent(int percent) {
   if (percent == ZoomPercent_) return;
   ZoomPercent_ = percent;
   ApplyFont();
+  // Larger type asks for a larger window, as far as the screen allows.
+  if (isVisible()) resize(size().expandedTo(sizeHint()));
   FitToScreen();
 }
 

@@ -45,7 +45,11 @@ TTextBox::TTextBox(QWidget* parent) : QPlainTextEdit(parent) {
   setUndoRedoEnabled(false);
   setTabChangesFocus(true);
   setFocusPolicy(Qt::ClickFocus);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowMarksInView(); });
+  // Queued: the box also scrolls from inside a change of its document (setPlainText), where
+  // replacing the extra selections would free cursors that the document is still walking.
+  connect(
+      verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { ShowMarksInView(); },
+      Qt::QueuedConnection);
   connect(document(), &QTextDocument::contentsChange, this, &TTextBox::FollowChange);
 }
 

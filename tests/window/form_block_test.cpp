@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <algorithm>
@@ -52,6 +53,7 @@ class TFormBlockTest : public QObject {
   void followsEveryStageOfARun();
   void paintsTheMarksOfTheMainWindow();
   void aChosenCellIsHighlightedInTheBoxes();
+  void theHighlightScrollsIntoViewButNotInALongText();
   void aClickInABoxChoosesTheCell_data();
   void aClickInABoxChoosesTheCell();
   void f2AndDoubleClickOpenTheRowsRechenweg();
@@ -304,6 +306,41 @@ void TFormBlockTest::aChosenCellIsHighlightedInTheBoxes() {
                         Form_->MemoReInterleaving, Form_->MemoAusgabe}) {
     QCOMPARE(box->Highlight(), std::nullopt);
   }
+}
+
+void TFormBlockTest::theHighlightScrollsIntoViewButNotInALongText() {
+  // 2,400 characters: the code word box holds far more than it shows.
+  QString input;
+  for (int i = 0; i < 2400; ++i)
+    input += QChar(u'A' + i % 26);
+  Form_->MemoEingabe->setPlainText(input);
+  Press();
+  Form_->Blockansicht->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(Form_->FormBlock));
+  QScrollBar* bar = Form_->MemoRSC->verticalScrollBar();
+  QCOMPARE(bar->value(), 0);
+  const int caret = Form_->MemoRSC->textCursor().position();
+  const int rows = Model()->rowCount();
+  Form_->FormBlock->SelectCell({static_cast<std::size_t>(rows - 1), 7});
+  QCOMPARE(Form_->MemoRSC->Highlight(), std::optional<std::size_t>((rows - 1) * 12 + 7));
+  QVERIFY(bar->value() > 0);
+  QCOMPARE(Form_->MemoRSC->textCursor().position(), caret);
+  const QTextEdit::ExtraSelection last = Form_->MemoRSC->extraSelections().last();
+  QCOMPARE(last.cursor.selectionStart(), (rows - 1) * 12 + 7);
+
+  // Beyond the limit the boxes show no highlight; the table works as before.
+  input = QString(TTextBox::HighlightLimit + 8, QLatin1Char('B'));
+  Form_->MemoEingabe->setPlainText(input);
+  Press();
+  Press();
+  Press();
+  Press();
+  QCOMPARE(Form_->BitBtnOk->text(), QStringLiteral("Interleaving"));
+  Form_->FormBlock->SelectCell({5, 7});
+  QCOMPARE(Table()->currentIndex(), Model()->index(5, 7));
+  QCOMPARE(Model()->index(5, 7).data().toString(), QStringLiteral("B"));
+  QCOMPARE(Form_->MemoRSC->Highlight(), std::nullopt);
+  QCOMPARE(Form_->MemoEingabe->Highlight(), std::nullopt);
 }
 
 void TFormBlockTest::aClickInABoxChoosesTheCell_data() {
