@@ -10,16 +10,14 @@
 #include <QShortcut>
 #include <QToolButton>
 
+#include "walkthrough_html.h"
+
 namespace korvalin {
 
 namespace {
 
 QString Q(const std::u32string& text) {
   return QString::fromStdU32String(text);
-}
-
-QString Escaped(const std::u32string& text) {
-  return Q(text).toHtmlEscaped();
 }
 
 QLabel* TextLabel(const QString& text, QWidget* parent, Qt::TextFormat format = Qt::PlainText) {
@@ -29,23 +27,6 @@ QLabel* TextLabel(const QString& text, QWidget* parent, Qt::TextFormat format = 
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
-}
-
-QString TableHtml(const TTable& table) {
-  QString html = QStringLiteral(
-      "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-      "style=\"border-collapse:collapse\">");
-  for (std::size_t r = 0; r < table.size(); ++r) {
-    html += QStringLiteral("<tr>");
-    for (std::size_t c = 0; c < table[r].size(); ++c) {
-      const bool head = r == 0 || c == 0;
-      html += head ? QStringLiteral("<th>") : QStringLiteral("<td align=\"center\">");
-      html += Escaped(table[r][c]);
-      html += head ? QStringLiteral("</th>") : QStringLiteral("</td>");
-    }
-    html += QStringLiteral("</tr>");
-  }
-  return html + QStringLiteral("</table>");
 }
 
 // How a done field is marked: solved and shown stay apart.
