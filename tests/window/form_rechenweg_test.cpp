@@ -25,6 +25,7 @@
 
 #include "form_main.h"
 #include "form_rechenweg.h"
+#include "main_window_fixture.h"
 #include "recording_seams.h"
 #include "text_box.h"
 #include "walkthrough.h"
@@ -58,7 +59,7 @@ QStringList SyndromeLines(const TWordReport& report) {
 
 }  // namespace
 
-class TFormRechenwegTest : public QObject {
+class TFormRechenwegTest : public QObject, public testing::TMainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -92,49 +93,20 @@ class TFormRechenwegTest : public QObject {
   void zoomKeepsEveryButtonOnTheScreen();
 
  private:
-  void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
-  // A run of 32 characters in double-error mode (4 code words), with a burst of 8 overtyped
-  // characters in the interleaved text: two wrong characters in each word. Stops after
-  // "Interleaving retour" when `decode` is false.
-  void RunWithBurst(bool decode = true);
   // Double-clicks character `index` of `box`.
   void DoubleClick(TTextBox* box, int index);
   QString WindowText() const { return Form_->FormRechenweg->TextRechenweg->toPlainText(); }
   // Saves the shown word as PDF through the recorded file dialog into `dir` and reads its text
   // back; fails the test (and returns nothing) where that does not work.
   QString SavedPdfText(const QTemporaryDir& dir);
-
-  std::unique_ptr<TRecordingDialogs> Dialogs_;
-  std::unique_ptr<TRecordingShell> Shell_;
-  std::unique_ptr<TFormMain> Form_;
 };
 
 void TFormRechenwegTest::init() {
-  // A fresh main window for each test: the pipeline and the Rechenweg keep their state.
-  Dialogs_ = std::make_unique<TRecordingDialogs>();
-  Shell_ = std::make_unique<TRecordingShell>();
-  Form_ = std::make_unique<TFormMain>(*Dialogs_, *Shell_);
-  Form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
+  OpenWindow();
 }
 
 void TFormRechenwegTest::cleanup() {
-  Form_.reset();
-  Shell_.reset();
-  Dialogs_.reset();
-  QGuiApplication::clipboard()->clear();
-}
-
-void TFormRechenwegTest::RunWithBurst(bool decode) {
-  QTest::keyClicks(Form_->MemoEingabe, QStringLiteral("ein fehlerbuendel trifft woerter"));
-  Press();
-  Press();
-  QTextCursor cursor = Form_->MemoInterLeaving->textCursor();
-  cursor.setPosition(20);
-  Form_->MemoInterLeaving->setTextCursor(cursor);
-  QTest::keyClicks(Form_->MemoInterLeaving, QStringLiteral("ZZZZZZZZ"));
-  Press();
-  if (decode) Press();
+  CloseWindow();
 }
 
 void TFormRechenwegTest::DoubleClick(TTextBox* box, int index) {

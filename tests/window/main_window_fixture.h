@@ -80,6 +80,21 @@ class TMainWindowFixture {
     QCOMPARE(Form_->MemoInterLeaving->QText().size(), 12);
   }
 
+  // "ein fehlerbuendel trifft woerter" in double-error mode (32 characters, 4 code words), with a
+  // burst of 8 characters overtyped from position 20 of the interleaved text: two wrong characters
+  // in each word. Stops after "Interleaving retour" when `decode` is false.
+  void RunWithBurst(bool decode = true) {
+    QTest::keyClicks(Form_->MemoEingabe, QStringLiteral("ein fehlerbuendel trifft woerter"));
+    Press();
+    Press();
+    QTextCursor cursor = Form_->MemoInterLeaving->textCursor();
+    cursor.setPosition(20);
+    Form_->MemoInterLeaving->setTextCursor(cursor);
+    QTest::keyClicks(Form_->MemoInterLeaving, QStringLiteral("ZZZZZZZZ"));
+    Press();
+    if (decode) Press();
+  }
+
   TTextBox* BoxNamed(const QString& name) const { return Find<TTextBox>(Form_.get(), name); }
   QWidget* WidgetNamed(const QString& name) const { return Find(Form_.get(), name); }
 

@@ -25,6 +25,7 @@
 
 #include "form_main.h"
 #include "form_rechenweg.h"
+#include "main_window_fixture.h"
 #include "practice_panel.h"
 #include "recording_seams.h"
 #include "text_box.h"
@@ -57,7 +58,7 @@ QString RightAnswer(const TPracticeField& f) {
 
 }  // namespace
 
-class TPracticePanelTest : public QObject {
+class TPracticePanelTest : public QObject, public testing::TMainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -80,10 +81,6 @@ class TPracticePanelTest : public QObject {
   void nothingIsCutOffAtEveryZoom();
 
  private:
-  void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
-  // 32 characters in double-error mode with a burst of 8 overtyped characters: two wrong
-  // characters in each of the 4 words; decoded.
-  void RunWithBurst(bool decode = true);
   // Word 2 (two errors) of the decoding, as an exercise.
   void OpenPractice();
   TFormRechenweg* Window() const { return Form_->FormRechenweg; }
@@ -92,38 +89,14 @@ class TPracticePanelTest : public QObject {
   std::size_t Field(std::string_view key) const;
   // Types `text` into field `i` and presses Enter.
   void Answer(std::size_t i, const QString& text);
-
-  std::unique_ptr<TRecordingDialogs> Dialogs_;
-  std::unique_ptr<TRecordingShell> Shell_;
-  std::unique_ptr<TFormMain> Form_;
 };
 
 void TPracticePanelTest::init() {
-  // A fresh main window for each test: the pipeline, the Rechenweg and its tally keep state.
-  Dialogs_ = std::make_unique<TRecordingDialogs>();
-  Shell_ = std::make_unique<TRecordingShell>();
-  Form_ = std::make_unique<TFormMain>(*Dialogs_, *Shell_);
-  Form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
+  OpenWindow();
 }
 
 void TPracticePanelTest::cleanup() {
-  Form_.reset();
-  Shell_.reset();
-  Dialogs_.reset();
-  QGuiApplication::clipboard()->clear();
-}
-
-void TPracticePanelTest::RunWithBurst(bool decode) {
-  QTest::keyClicks(Form_->MemoEingabe, QStringLiteral("ein fehlerbuendel trifft woerter"));
-  Press();
-  Press();
-  QTextCursor cursor = Form_->MemoInterLeaving->textCursor();
-  cursor.setPosition(20);
-  Form_->MemoInterLeaving->setTextCursor(cursor);
-  QTest::keyClicks(Form_->MemoInterLeaving, QStringLiteral("ZZZZZZZZ"));
-  Press();
-  if (decode) Press();
+  CloseWindow();
 }
 
 void TPracticePanelTest::OpenPractice() {
