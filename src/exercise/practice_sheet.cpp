@@ -201,11 +201,7 @@ std::u32string TPracticeSheet::PlainText() const {
     text += line + U"\n";
   for (const TPracticeStep& step : Exercise_.Steps) {
     text += U"\n" + step.Heading + U"\n";
-    for (const auto& row : step.Table) {
-      for (std::size_t i = 0; i < row.size(); ++i)
-        text += (i == 0 ? U"" : U"\t") + row[i];
-      text += U"\n";
-    }
+    text += TableText(step.Table);
     for (const TPracticeItem& item : step.Items) {
       if (!item.Field) {
         if (Shows(item)) text += item.Text + U"\n";

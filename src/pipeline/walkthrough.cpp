@@ -107,17 +107,23 @@ std::u32string Raised(const std::u32string& text, bool lowered) {
 
 }  // namespace
 
+std::u32string TableText(const TTable& table) {
+  std::u32string text;
+  for (const auto& row : table) {
+    for (std::size_t i = 0; i < row.size(); ++i)
+      text += (i == 0 ? U"" : U"\t") + row[i];
+    text += U"\n";
+  }
+  return text;
+}
+
 std::u32string PlainText(const TWalkthrough& walkthrough) {
   std::u32string text = walkthrough.Title + U"\n";
   for (const std::u32string& line : walkthrough.Context)
     text += line + U"\n";
   for (const TStep& step : walkthrough.Steps) {
     text += U"\n" + step.Heading + U"\n";
-    for (const auto& row : step.Table) {
-      for (std::size_t i = 0; i < row.size(); ++i)
-        text += (i == 0 ? U"" : U"\t") + row[i];
-      text += U"\n";
-    }
+    text += TableText(step.Table);
     for (const TLine& line : step.Lines) {
       for (const TRun& run : line) {
         switch (run.Style) {

@@ -78,6 +78,9 @@ TWalkthrough BuildWalkthrough(const TCodingPipeline& pipeline, TWalkKind kind, s
 // separated by tabs) and lines; indices and powers as Unicode sub- and superscript digits.
 std::u32string PlainText(const TWalkthrough& walkthrough);
 
+// A table as plain text, as PlainText gives it: a line per row, the cells apart by tabs.
+std::u32string TableText(const TTable& table);
+
 // The decoder's decision table of code `kind`, as the Rechenweg shows it and the help explains
 // it: a head, then one row per case with its number, the conditions on the syndromes and the
 // case's words (CaseWords). Row k (from 1) is the table's row k after the head.
