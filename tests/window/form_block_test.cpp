@@ -442,6 +442,21 @@ void TFormBlockTest::theRechenwegAndF3OpenIt() {
       1);
 }
 
+namespace {
+
+// The names of a table cell's header cells. Qt hands these cells out without keeping them in its
+// accessibility cache, so nothing would delete them: they are put there to be deleted.
+QStringList HeaderNames(const QList<QAccessibleInterface*>& heads) {
+  QStringList names;
+  for (QAccessibleInterface* head : heads) {
+    names.append(head->text(QAccessible::Name));
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
+  }
+  return names;
+}
+
+}  // namespace
+
 void TFormBlockTest::screenReadersReadATable() {
   ChooseCode(false);
   QTest::keyClicks(Form_->MemoEingabe, QStringLiteral("ab d"));
@@ -467,15 +482,11 @@ void TFormBlockTest::screenReadersReadATable() {
   QVERIFY(cell != nullptr);
   QCOMPARE(cell->rowIndex(), 0);
   QCOMPARE(cell->columnIndex(), 4);
-  const QList<QAccessibleInterface*> column_heads = cell->columnHeaderCells();
-  QCOMPARE(column_heads.size(), 1);
-  QCOMPARE(column_heads.first()->text(QAccessible::Name), QStringLiteral("Stelle 4, Datenzeichen"));
-  const QList<QAccessibleInterface*> row_heads = cell->rowHeaderCells();
-  QCOMPARE(row_heads.size(), 1);
-  QCOMPARE(row_heads.first()->text(QAccessible::Name), QStringLiteral("Codewort 1"));
-  QCOMPARE(grid->cellAt(0, 0)->tableCellInterface()->columnHeaderCells().first()->text(
-               QAccessible::Name),
-           QStringLiteral("Stelle 0, Pr\u00fcfzeichen"));
+  QCOMPARE(HeaderNames(cell->columnHeaderCells()),
+           QStringList{QStringLiteral("Stelle 4, Datenzeichen")});
+  QCOMPARE(HeaderNames(cell->rowHeaderCells()), QStringList{QStringLiteral("Codewort 1")});
+  QCOMPARE(HeaderNames(grid->cellAt(0, 0)->tableCellInterface()->columnHeaderCells()),
+           QStringList{QStringLiteral("Stelle 0, Pr\u00fcfzeichen")});
 }
 
 void TFormBlockTest::ownZoomUpTo300PercentFitsTheScreen() {
