@@ -17,12 +17,12 @@ KORVALIN_RUN_PACKAGES=(xdg-utils xchm qt6-translations-l10n)
 KORVALIN_TEST_LIBRARY_PACKAGES=(libgtest-dev libgmock-dev)
 # Google Benchmark, needed only with KORVALIN_BUILD_BENCHMARKS.
 KORVALIN_BENCH_PACKAGES=(libbenchmark-dev)
-# Packages for the tests: a virtual X server and the tools that drive the real program on it,
-# a second reader of the help file, and clang with its fuzzing runtime.
-# poppler-utils reads the Rechenweg's PDF and the class sets' worksheets and solutions back as
-# text (pdftotext). ccache keeps the object
-# files of ./test's builds for the next run; ./run never uses it.
-KORVALIN_TEST_PACKAGES=(xvfb xauth xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev
+# Packages for the tests: a virtual X server, its keyboard layouts (setxkbmap) and the tools
+# that drive the real program on it, a second reader of the help file, and clang with its fuzzing
+# runtime. poppler-utils reads the Rechenweg's PDF and the class sets' worksheets and solutions
+# back as text (pdftotext). ccache keeps the object files of ./test's builds for the next run;
+# ./run never uses it.
+KORVALIN_TEST_PACKAGES=(xvfb xauth x11-xkb-utils xdotool xclip x11-utils libchm-bin clang libclang-rt-14-dev
   poppler-utils ccache)
 # The validators of the installed desktop entry, AppStream metadata and manual page.
 KORVALIN_VALIDATOR_PACKAGES=(desktop-file-utils appstream man-db)

@@ -42,6 +42,10 @@ for _ in $(seq 100); do
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
+# A German keyboard, as in a German classroom: the umlaut the test types has a key of its own.
+# Without it xdotool lends the keysym a spare key for the moment of the press, and a program busy
+# on a loaded machine can read the key after it was given back.
+setxkbmap de
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 &
 pids+=($!)
