@@ -13,27 +13,11 @@
 #include "practice_exercise.h"
 #include "practice_sheet.h"
 #include "task_random.h"
+#include "task_text.h"
 #include "word_outcome.h"
 
 namespace korvalin {
 namespace {
-
-std::string Utf8(std::u32string_view text) {
-  std::string out;
-  for (const char32_t ch : text) {
-    if (ch < 0x80) {
-      out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-      out += static_cast<char>(0xC0 | (ch >> 6));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | (ch >> 12));
-      out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-  }
-  return out;
-}
 
 bool Contains(std::u32string_view text, std::u32string_view part) {
   return text.find(part) != std::u32string_view::npos;
