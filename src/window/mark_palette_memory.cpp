@@ -1,6 +1,6 @@
 #include "mark_palette_memory.h"
 
-#include <QSettings>
+#include "user_settings.h"
 
 namespace korvalin {
 
@@ -9,11 +9,6 @@ namespace {
 const QString PaletteKey = QStringLiteral("Fenster/Markierungen");
 const QString NormalValue = QStringLiteral("normal");
 const QString ProjectorValue = QStringLiteral("Projektor");
-
-QSettings UserSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Korvalin"),
-                   QStringLiteral("Korvalin"));
-}
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
 // The user's settings file, in which the windows keep what they remember between starts: the
-// zoom and the last choices of the worksheet dialog.
+// zoom, the palette of the marks and the last choices of the worksheet dialog.
 
 #include <QSettings>
 
