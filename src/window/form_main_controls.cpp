@@ -153,6 +153,20 @@ void SetFocusOrder(TFormMain& form) {
   QWidget::setTabOrder(form.RadioButton2, form.Edit);
 }
 
+// An action of the form's window that `keys` trigger wherever the focus is in it; `name` and
+// `text` name it for tests and screen readers where it has a name.
+template <typename Slot>
+QAction* AddCommand(TFormMain& form, const QList<QKeySequence>& keys, Slot slot,
+                    const char* name = nullptr, const QString& text = {}) {
+  auto* action = new QAction(text, &form);
+  if (name != nullptr) action->setObjectName(QLatin1String(name));
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  QObject::connect(action, &QAction::triggered, &form, slot);
+  form.addAction(action);
+  return action;
+}
+
 }  // namespace
 
 void TFormMain::CreateControls() {
@@ -162,31 +176,22 @@ void TFormMain::CreateControls() {
   Hilfe = menuBar()->addAction(QStringLiteral("&Hilfe"), this, &TFormMain::HilfeClick);
   Info = menuBar()->addAction(QStringLiteral("&Info"), this, &TFormMain::InfoClick);
   Beenden = menuBar()->addAction(QStringLiteral("&Beenden"), this, &TFormMain::BeendenClick);
-  Rechenweg = new QAction(QStringLiteral("Rechenweg"), this);
-  Rechenweg->setObjectName(QStringLiteral("Rechenweg"));
-  Rechenweg->setShortcut(Qt::Key_F2);
-  addAction(Rechenweg);
-  connect(Rechenweg, &QAction::triggered, this, &TFormMain::RechenwegClick);
+  Rechenweg = AddCommand(*this, {QKeySequence(Qt::Key_F2)}, &TFormMain::RechenwegClick, "Rechenweg",
+                         QStringLiteral("Rechenweg"));
   // A window of its own rather than a child of this one: beside a million characters in the
   // text boxes, a child window's first showing took 90 ms, an own window's 40 ms.
   RechenwegWindow_ = std::make_unique<TFormRechenweg>(Pipeline_, Dialogs_);
   FormRechenweg = RechenwegWindow_.get();
   RechenwegFont_ = FormRechenweg->font();
-  Arbeitsblaetter = new QAction(QStringLiteral("Arbeitsbl\u00e4tter"), this);
-  Arbeitsblaetter->setObjectName(QStringLiteral("Arbeitsblaetter"));
-  Arbeitsblaetter->setShortcut(Qt::Key_F8);
-  addAction(Arbeitsblaetter);
-  connect(Arbeitsblaetter, &QAction::triggered, this, &TFormMain::ArbeitsblaetterClick);
+  Arbeitsblaetter = AddCommand(*this, {QKeySequence(Qt::Key_F8)}, &TFormMain::ArbeitsblaetterClick,
+                               "Arbeitsblaetter", QStringLiteral("Arbeitsbl\u00e4tter"));
   ArbeitsblaetterWindow_ = std::make_unique<TFormArbeitsblaetter>(Dialogs_, nullptr);
   FormArbeitsblaetter = ArbeitsblaetterWindow_.get();
   ArbeitsblaetterFont_ = FormArbeitsblaetter->font();
   connect(FormRechenweg, &TFormRechenweg::ArbeitsblaetterRequested, this,
           &TFormMain::ArbeitsblaetterClick);
-  Blockansicht = new QAction(QStringLiteral("Blockansicht"), this);
-  Blockansicht->setObjectName(QStringLiteral("Blockansicht"));
-  Blockansicht->setShortcut(Qt::Key_F3);
-  addAction(Blockansicht);
-  connect(Blockansicht, &QAction::triggered, this, &TFormMain::BlockansichtClick);
+  Blockansicht = AddCommand(*this, {QKeySequence(Qt::Key_F3)}, &TFormMain::BlockansichtClick,
+                            "Blockansicht", QStringLiteral("Blockansicht"));
   BlockWindow_ = std::make_unique<TFormBlock>(Pipeline_);
   FormBlock = BlockWindow_.get();
 
@@ -213,38 +218,33 @@ void TFormMain::CreateControls() {
 }
 
 void TFormMain::CreateKeyboardCommands() {
-  const auto command = [this](std::initializer_list<QKeySequence> keys, auto slot) {
-    auto* action = new QAction(this);
-    action->setShortcuts(QList<QKeySequence>(keys));
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, slot);
-    addAction(action);
-    return action;
-  };
   // Ctrl++ on a German keyboard; Ctrl+= where "+" needs Shift.
   // Ctrl++ goes no further than the largest step at which the window fits the screen.
-  ZoomIn = command({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                   [this] {
-                     const int next = ZoomedIn(ZoomPercent());
-                     if (next > ZoomPercent() && next <= LargestFittingStep()) SetZoomPercent(next);
-                   });
-  ZoomOut = command({QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                    [this] { SetZoomPercent(ZoomedOut(ZoomPercent())); });
-  ZoomReset = command({QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoomPercent(100); });
-  Praesentation = command({QKeySequence(Qt::Key_F4)}, [this] { SetPresentationZoom(); });
-  Praesentation->setText(QStringLiteral("Pr\u00e4sentation"));
-  Praesentation->setObjectName(QStringLiteral("Praesentation"));
-  Projektorfarben = command({QKeySequence(Qt::Key_F7)}, [this] {
-    SetMarkPalette(CurrentMarkPalette() == TMarkPalette::Projector ? TMarkPalette::Normal
-                                                                   : TMarkPalette::Projector);
-  });
-  Projektorfarben->setText(QStringLiteral("Projektorfarben"));
-  Projektorfarben->setObjectName(QStringLiteral("Projektorfarben"));
+  ZoomIn = AddCommand(
+      *this, {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      [this] {
+        const int next = ZoomedIn(ZoomPercent());
+        if (next > ZoomPercent() && next <= LargestFittingStep()) SetZoomPercent(next);
+      });
+  ZoomOut = AddCommand(*this, {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                       [this] { SetZoomPercent(ZoomedOut(ZoomPercent())); });
+  ZoomReset =
+      AddCommand(*this, {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { SetZoomPercent(100); });
+  Praesentation = AddCommand(
+      *this, {QKeySequence(Qt::Key_F4)}, [this] { SetPresentationZoom(); }, "Praesentation",
+      QStringLiteral("Pr\u00e4sentation"));
+  Projektorfarben = AddCommand(
+      *this, {QKeySequence(Qt::Key_F7)},
+      [this] {
+        SetMarkPalette(CurrentMarkPalette() == TMarkPalette::Projector ? TMarkPalette::Normal
+                                                                       : TMarkPalette::Projector);
+      },
+      "Projektorfarben", QStringLiteral("Projektorfarben"));
   Projektorfarben->setCheckable(true);
   Projektorfarben->setChecked(CurrentMarkPalette() == TMarkPalette::Projector);
-  NextStep =
-      command({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
-              [this] { BitBtnOk->click(); });
+  NextStep = AddCommand(
+      *this, {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)},
+      [this] { BitBtnOk->click(); });
   // F6 follows the tab order, with every control in it; of the radio buttons the checked one,
   // as Tab reaches it.
   const TFocusCycleKeys cycle = AddFocusCycleKeys(*this, [this]() -> std::vector<QWidget*> {
