@@ -52,10 +52,8 @@ double Measure(const std::function<void()>& action) {
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-void RunWindow(qsizetype length, bool two_error_mode) {
-  TSilentDialogs dialogs;
-  TSilentShell shell;
-  korvalin::TFormMain window(dialogs, shell);
+// Shows `window` in the chosen mode with `length` characters A, B, ..., Z, A, ... to send.
+void ShowWithInput(korvalin::TFormMain& window, qsizetype length, bool two_error_mode) {
   window.show();
   QApplication::processEvents();
   if (!two_error_mode) window.RadioButton1->click();
@@ -63,6 +61,13 @@ void RunWindow(qsizetype length, bool two_error_mode) {
   for (qsizetype i = 0; i < length; ++i)
     input[i] = QLatin1Char(static_cast<char>('A' + i % 26));
   window.MemoEingabe->setPlainText(input);
+}
+
+void RunWindow(qsizetype length, bool two_error_mode) {
+  TSilentDialogs dialogs;
+  TSilentShell shell;
+  korvalin::TFormMain window(dialogs, shell);
+  ShowWithInput(window, length, two_error_mode);
 
   double step_ms[4];
   for (int stage = 0; stage < 2; ++stage)
@@ -99,13 +104,7 @@ void RunBlock(qsizetype length, bool two_error_mode) {
   TSilentDialogs dialogs;
   TSilentShell shell;
   korvalin::TFormMain window(dialogs, shell);
-  window.show();
-  QApplication::processEvents();
-  if (!two_error_mode) window.RadioButton1->click();
-  QString input(length, QLatin1Char('A'));
-  for (qsizetype i = 0; i < length; ++i)
-    input[i] = QLatin1Char(static_cast<char>('A' + i % 26));
-  window.MemoEingabe->setPlainText(input);
+  ShowWithInput(window, length, two_error_mode);
 
   window.BitBtnOk->click();
   QApplication::processEvents();
