@@ -133,9 +133,9 @@ struct TNamedColour {
   TRgb Colour;
 };
 
-// The marks' backgrounds and the box's white behind them.
-std::vector<TNamedColour> PaletteAndWhite() {
-  const auto colour = [](TMarkKind kind) { return RgbOf(MarkColour(kind, TMarkPalette::Normal)); };
+// The five marks' colours of `palette` and the white of the boxes they lie on.
+std::vector<TNamedColour> PaletteAndWhite(TMarkPalette palette = TMarkPalette::Normal) {
+  const auto colour = [palette](TMarkKind kind) { return RgbOf(MarkColour(kind, palette)); };
   return {{"Damaged", colour(TMarkKind::Damaged)},
           {"Corrected", colour(TMarkKind::Corrected)},
           {"Uncorrectable", colour(TMarkKind::Uncorrectable)},
@@ -190,18 +190,6 @@ TEST(MarkPaletteText, BlackTextStaysReadable) {
 
 // ---- The projector palette ----------------------------------------------------------------
 
-std::vector<TNamedColour> ProjectorPaletteAndWhite() {
-  const auto colour = [](TMarkKind kind) {
-    return RgbOf(MarkColour(kind, TMarkPalette::Projector));
-  };
-  return {{"Damaged", colour(TMarkKind::Damaged)},
-          {"Corrected", colour(TMarkKind::Corrected)},
-          {"Uncorrectable", colour(TMarkKind::Uncorrectable)},
-          {"WrongOutput", colour(TMarkKind::WrongOutput)},
-          {"WordStripe", colour(TMarkKind::WordStripe)},
-          {"box white", {255, 255, 255}}};
-}
-
 // The washout model itself: white comes out as a light grey, black as a dark one, and it
 // narrows every difference.
 TEST(ColourScience, WashoutLiftsBlackAndDimsWhite) {
@@ -220,7 +208,7 @@ class ProjectorPalette : public ::testing::TestWithParam<TVision> {};
 // more apart.
 TEST_P(ProjectorPalette, EveryTwoColoursStayApartAfterTheWashout) {
   constexpr double ClearDifference = 15;
-  const std::vector<TNamedColour> colours = ProjectorPaletteAndWhite();
+  const std::vector<TNamedColour> colours = PaletteAndWhite(TMarkPalette::Projector);
   for (std::size_t i = 0; i < colours.size(); ++i) {
     for (std::size_t j = i + 1; j < colours.size(); ++j) {
       const double difference =
@@ -256,7 +244,7 @@ TEST(ProjectorPaletteNeed, NormalPaletteFadesOnAProjector) {
 }
 
 TEST(ProjectorPaletteText, BlackTextStaysReadable) {
-  for (const TNamedColour& colour : ProjectorPaletteAndWhite()) {
+  for (const TNamedColour& colour : PaletteAndWhite(TMarkPalette::Projector)) {
     EXPECT_GE(ContrastRatio(colour.Colour, {0, 0, 0}), 4.5) << colour.Name;
   }
 }
