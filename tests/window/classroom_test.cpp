@@ -23,6 +23,7 @@
 #include "dialogs.h"
 #include "form_main.h"
 #include "form_rechenweg.h"
+#include "main_window_fixture.h"
 #include "mark_colours.h"
 #include "recording_seams.h"
 #include "text_box.h"
@@ -78,7 +79,7 @@ bool RelatedTo(QAccessibleInterface* from, QAccessible::Relation relation,
 
 }  // namespace
 
-class TClassroomTest : public QObject {
+class TClassroomTest : public QObject, public testing::TMainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -113,18 +114,13 @@ class TClassroomTest : public QObject {
   void rechenwegFollowsTheZoom();
 
  private:
-  void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
   // A key press where the keyboard focus is, as a user's would go.
   void Key(int key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = QApplication::focusWidget();
     QTest::keyClick(target != nullptr ? target : Form_.get(), static_cast<Qt::Key>(key), modifiers);
   }
-  void NewWindow();
 
   QTemporaryDir SettingsDir_;
-  std::unique_ptr<TRecordingDialogs> Dialogs_;
-  std::unique_ptr<TRecordingShell> Shell_;
-  std::unique_ptr<TFormMain> Form_;
 };
 
 void TClassroomTest::initTestCase() {
@@ -134,30 +130,18 @@ void TClassroomTest::initTestCase() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir_.path());
 }
 
-void TClassroomTest::NewWindow() {
-  Form_ = std::make_unique<TFormMain>(*Dialogs_, *Shell_);
-  Form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
-  Form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
-}
-
 void TClassroomTest::init() {
   // A fresh window at 100 % and no zoom kept from an earlier test.
   QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Korvalin"),
             QStringLiteral("Korvalin"))
       .clear();
-  Dialogs_ = std::make_unique<TRecordingDialogs>();
-  Shell_ = std::make_unique<TRecordingShell>();
-  NewWindow();
+  OpenWindow();
   // The tooltips' font is the whole program's; a test that ended zoomed left it larger.
   Form_->SetZoomPercent(100);
 }
 
 void TClassroomTest::cleanup() {
-  Form_.reset();
-  Shell_.reset();
-  Dialogs_.reset();
+  CloseWindow();
 }
 
 // ---- Screen readers -----------------------------------------------------------------------
@@ -374,7 +358,7 @@ void TClassroomTest::zoomIsRememberedForTheNextStart() {
   Key(Qt::Key_Plus, Qt::ControlModifier);
   Form_.reset();
 
-  NewWindow();
+  ShowNewWindow();
   QCOMPARE(Form_->ZoomPercent(), 100);  // a window without a memory starts at 100 %
   Form_->SetZoomMemory(&memory);
   QCOMPARE(Form_->ZoomPercent(), 150);
@@ -382,7 +366,7 @@ void TClassroomTest::zoomIsRememberedForTheNextStart() {
   Key(Qt::Key_0, Qt::ControlModifier);
   Form_.reset();
 
-  NewWindow();
+  ShowNewWindow();
   Form_->SetZoomMemory(&memory);
   QCOMPARE(Form_->ZoomPercent(), 100);
   QCOMPARE(Form_->size(), QSize(728, 664));

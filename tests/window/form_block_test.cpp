@@ -22,6 +22,7 @@
 #include "form_block.h"
 #include "form_main.h"
 #include "form_rechenweg.h"
+#include "main_window_fixture.h"
 #include "mark_colours.h"
 #include "recording_seams.h"
 #include "text_box.h"
@@ -42,7 +43,7 @@ QList<TMarkKind> MarksOf(const QModelIndex& index) {
 
 }  // namespace
 
-class TFormBlockTest : public QObject {
+class TFormBlockTest : public QObject, public testing::TMainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -62,7 +63,6 @@ class TFormBlockTest : public QObject {
   void ownZoomUpTo300PercentFitsTheScreen();
 
  private:
-  void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
   void ChooseCode(bool two_error_mode);
   // Overtypes `length` characters of the interleaved text from `start` with Q.
   void Burst(int start, int length);
@@ -70,25 +70,14 @@ class TFormBlockTest : public QObject {
   const QAbstractItemModel* Model() const { return Table()->model(); }
   // Checks every cell of the table against the main window's boxes.
   void CompareWithTheBoxes(int stage);
-
-  std::unique_ptr<TRecordingDialogs> Dialogs_;
-  std::unique_ptr<TRecordingShell> Shell_;
-  std::unique_ptr<TFormMain> Form_;
 };
 
 void TFormBlockTest::init() {
-  // A fresh main window per test: the pipeline and the windows keep their state from run to run.
-  Dialogs_ = std::make_unique<TRecordingDialogs>();
-  Shell_ = std::make_unique<TRecordingShell>();
-  Form_ = std::make_unique<TFormMain>(*Dialogs_, *Shell_);
-  Form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
+  OpenWindow();
 }
 
 void TFormBlockTest::cleanup() {
-  Form_.reset();
-  Shell_.reset();
-  Dialogs_.reset();
+  CloseWindow();
 }
 
 void TFormBlockTest::ChooseCode(bool two_error_mode) {

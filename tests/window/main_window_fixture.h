@@ -44,6 +44,12 @@ class TMainWindowFixture {
     // the previous test would begin in whatever stage that test left it.
     Dialogs_ = std::make_unique<TRecordingDialogs>();
     Shell_ = std::make_unique<TRecordingShell>();
+    ShowNewWindow();
+  }
+
+  // A new main window on the same recorded seams, shown and active, as at the program's next
+  // start: what the settings keep carries over. A test that restarts ends the old window first.
+  void ShowNewWindow() {
     Form_ = std::make_unique<TFormMain>(*Dialogs_, *Shell_);
     Form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));

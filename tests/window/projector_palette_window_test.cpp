@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "form_main.h"
+#include "main_window_fixture.h"
 #include "mark_colours.h"
 #include "mark_palette_memory.h"
 #include "recording_seams.h"
@@ -51,7 +52,7 @@ TInk InkIn(const QImage& image, const QRect& rect) {
 
 }  // namespace
 
-class TProjectorPaletteWindowTest : public QObject {
+class TProjectorPaletteWindowTest : public QObject, public TMainWindowFixture {
   Q_OBJECT
 
  private slots:
@@ -65,16 +66,11 @@ class TProjectorPaletteWindowTest : public QObject {
   void choiceIsKeptForTheNextStart();
 
  private:
-  void NewWindow();
-  void Press() { QTest::mouseClick(Form_->BitBtnOk, Qt::LeftButton); }
   // The picture of the no-break space in front of the legend's sample for `meaning`: it has no
   // glyph, so its only ink is the mark's lines.
   TInk LegendLineInk(const QString& meaning);
 
   QTemporaryDir SettingsDir_;
-  std::unique_ptr<TRecordingDialogs> Dialogs_;
-  std::unique_ptr<TRecordingShell> Shell_;
-  std::unique_ptr<TFormMain> Form_;
 };
 
 void TProjectorPaletteWindowTest::initTestCase() {
@@ -82,29 +78,17 @@ void TProjectorPaletteWindowTest::initTestCase() {
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, SettingsDir_.path());
 }
 
-void TProjectorPaletteWindowTest::NewWindow() {
-  Form_ = std::make_unique<TFormMain>(*Dialogs_, *Shell_);
-  Form_->show();
-  QVERIFY(QTest::qWaitForWindowExposed(Form_.get()));
-  Form_->activateWindow();
-  QVERIFY(QTest::qWaitForWindowActive(Form_.get()));
-}
-
 void TProjectorPaletteWindowTest::init() {
   QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Korvalin"),
             QStringLiteral("Korvalin"))
       .clear();
-  Dialogs_ = std::make_unique<TRecordingDialogs>();
-  Shell_ = std::make_unique<TRecordingShell>();
-  NewWindow();
+  OpenWindow();
 }
 
 void TProjectorPaletteWindowTest::cleanup() {
   // The palette is the whole program's: the next test starts with the normal one.
   if (Form_ != nullptr) Form_->SetMarkPalette(TMarkPalette::Normal);
-  Form_.reset();
-  Shell_.reset();
-  Dialogs_.reset();
+  CloseWindow();
 }
 
 void TProjectorPaletteWindowTest::f7SwitchesTheMarksOfBoxesAndLegend() {
@@ -191,7 +175,7 @@ void TProjectorPaletteWindowTest::choiceIsKeptForTheNextStart() {
   Form_.reset();
   SetCurrentMarkPalette(TMarkPalette::Normal);  // a new start begins with the normal palette
 
-  NewWindow();
+  ShowNewWindow();
   QCOMPARE(MarkBackgrounds(*Form_->Legende).front(),
            MarkColour(TMarkKind::Damaged, TMarkPalette::Normal));
   Form_->SetMarkPaletteMemory(&memory);
@@ -202,7 +186,7 @@ void TProjectorPaletteWindowTest::choiceIsKeptForTheNextStart() {
   QTest::keyClick(Form_.get(), Qt::Key_F7);
   Form_.reset();
 
-  NewWindow();
+  ShowNewWindow();
   Form_->SetMarkPaletteMemory(&memory);
   QCOMPARE(CurrentMarkPalette(), TMarkPalette::Normal);
   QVERIFY(!Form_->Projektorfarben->isChecked());
