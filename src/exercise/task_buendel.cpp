@@ -9,6 +9,7 @@
 #include "task_kinds.h"
 #include "task_text.h"
 #include "task_words.h"
+#include "walkthrough_lines.h"
 
 namespace korvalin::detail {
 
@@ -110,26 +111,30 @@ TTask MakeBuendelTask(TTaskRandom& random, int level) {
       " ihre Stelle 1, und so fort. Zeichen t geh\xC3\xB6rt zu "
       "Codewort ((t \xE2\x88\x92 1) mod " +
       Number(w) + ") + 1.");
+  std::vector<std::int64_t> overloaded;  // the code words that get more than the code corrects
   for (std::size_t k = 0; k < words; ++k) {
-    std::string hits;
+    std::vector<std::int64_t> hits;
     for (std::size_t t = first; t <= last; ++t)
-      if ((t - 1) % words == k)
-        hits += (hits.empty() ? "" : ", ") + Number(static_cast<std::int64_t>(t));
+      if ((t - 1) % words == k) hits.push_back(static_cast<std::int64_t>(t));
     const std::int64_t count = run.ErrorsPerWord[k];
+    if (count > capacity) overloaded.push_back(static_cast<std::int64_t>(k + 1));
     task.Working.push_back(
         "Codewort " + Number(static_cast<std::int64_t>(k + 1)) + ": " +
-        (hits.empty() ? std::string("kein Zeichen des Fehlers") : "Zeichen " + hits) + ", also " +
-        Number(count) + " Fehler.");
+        (hits.empty() ? std::string("kein Zeichen des Fehlers") : "Zeichen " + Utf8(Listed(hits))) +
+        ", also " + Number(count) + " Fehler.");
   }
   task.Working.push_back(
-      sure ? "Jedes Codewort bekommt h\xC3\xB6"
-             "chstens " +
-                 Number(capacity) +
-                 " Fehler, so viele, wie der Code je Wort korrigiert: Der Fehler wird sicher "
-                 "repariert, die Antwort ist \xE2\x80\x9Eja\xE2\x80\x9C."
-           : "Ein Codewort bekommt " + Number(most) + " Fehler, mehr als die " + Number(capacity) +
-                 ", die der Code je Wort korrigiert: Sicher ist die Reparatur nicht, die Antwort "
-                 "ist \xE2\x80\x9Enein\xE2\x80\x9C.");
+      sure
+          ? "Jedes Codewort bekommt h\xC3\xB6"
+            "chstens " +
+                Number(capacity) +
+                " Fehler, so viele, wie der Code je Wort korrigiert: Der Fehler wird sicher "
+                "repariert, die Antwort ist \xE2\x80\x9Eja\xE2\x80\x9C."
+          : (overloaded.size() == 1
+                 ? "Codewort " + Utf8(Listed(overloaded)) + " bekommt"
+                 : "Die Codew\xC3\xB6rter " + Utf8(Listed(overloaded)) + " bekommen") +
+                " mehr Fehler, als der Code je Wort korrigiert (" + Number(capacity) +
+                "): Sicher ist die Reparatur nicht, die Antwort ist \xE2\x80\x9Enein\xE2\x80\x9C.");
   return task;
 }
 
