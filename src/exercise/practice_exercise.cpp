@@ -198,9 +198,11 @@ void WeightedSumFields(TBuilder& b, const TWeightedSum& sum, std::u32string_view
   exact.Kind = TAnswerKind::Exact;
   exact.Expected = sum.Sum.Unreduced;
   exact.Group = sum_group;
+  // 0⁰ is the one weight a student may doubt, and only the first sum over position 0 has it.
+  const bool zero_power = k == 0 && sum.FirstPosition == 0;
   exact.Rule = U"Jedes Symbol x an der Stelle j z\u00e4hlt mit dem Gewicht j" + Sup(k) +
-               U" (0\u2070 z\u00e4hlt als 1): alle Produkte zusammenz\u00e4hlen, noch ohne Rest "
-               U"modulo 31.";
+               (zero_power ? U" (0\u2070 z\u00e4hlt als 1)" : U"") +
+               U": alle Produkte zusammenz\u00e4hlen, noch ohne Rest modulo 31.";
   exact.Formula = symbol + U" = " + products + U".";
   exact.Solution = symbol + U" = " + Num(sum.Sum.Unreduced) + U" (vor dem Rest).";
   const std::size_t sum_field = b.Field(std::move(exact));
